@@ -1,0 +1,81 @@
+// Counts every allocation of the process, to show that the tree operations and the key
+// comparisons allocate nothing. Built as a program of its own so that the counting operator
+// new replaces nothing in the other tests.
+
+#include "support/baumtext.h"
+
+#include "keys/suchbaumarten.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <random>
+
+namespace {
+std::size_t allokationen = 0;
+}
+
+void* operator new(std::size_t groesse)
+{
+    ++allokationen;
+    if (void* p = std::malloc(groesse ? groesse : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+/// Allocations made while `schritt` runs.
+template <typename Schritt>
+std::size_t Zaehle(Schritt&& schritt)
+{
+    const std::size_t vorher = allokationen;
+    schritt();
+    return allokationen - vorher;
+}
+
+template <typename Knoten, typename Erzeuge>
+void KeineAllokationen(Erzeuge erzeuge)
+{
+    std::mt19937 zufall(11);
+    std::unique_ptr<TSuchBaum> baum;
+    for (int i = 0; i < 2000; ++i) {
+        std::unique_ptr<TSuchBaum> kandidat = erzeuge(zufall);
+        bool vorhanden = false;
+        EXPECT_EQ(Zaehle([&] { baum = Einfuegen(std::move(baum), std::move(kandidat), vorhanden); }),
+                  0u);
+        const auto probe = erzeuge(zufall);
+        bool gefunden = false;
+        EXPECT_EQ(Zaehle([&] { baum = Loeschen(std::move(baum), *probe, gefunden); }), 0u);
+        EXPECT_EQ(Zaehle([&] { (void)baum->Gleich(*probe), (void)baum->GroesserAls(*probe); }),
+                  0u);
+    }
+}
+
+TEST(AllokationTest, IntegerTree)
+{
+    KeineAllokationen<TIntSuchbaum>([](std::mt19937& z) {
+        return std::make_unique<TIntSuchbaum>(static_cast<std::int32_t>(z() % 500));
+    });
+}
+
+TEST(AllokationTest, AddressTree)
+{
+    KeineAllokationen<TAdressSuchbaum>([](std::mt19937& z) {
+        const std::string n(1 + z() % 3, static_cast<char>('a' + z() % 3));
+        return std::make_unique<TAdressSuchbaum>(n, "Anna", std::to_string(z() % 5),
+                                                 "abcdefghijklmnopqrstuvwxyz");
+    });
+}
+
+TEST(AllokationTest, OneAllocationPerNode)
+{
+    EXPECT_EQ(Zaehle([] { auto k = std::make_unique<TAdressSuchbaum>("a", "b", "c", "d"); }), 1u);
+    EXPECT_EQ(Zaehle([] { auto k = std::make_unique<TStringSuchbaum>("abcdefghijklmnopqrstuvwxyz"); }),
+              1u);
+}
+
+} // namespace
