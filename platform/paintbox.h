@@ -1,0 +1,32 @@
+#pragma once
+/// The drawing surface as the tree drawing sees it, free of any toolkit. Coordinates are
+/// pixels with the origin at the top-left corner; texts are Windows-1252 bytes.
+
+#include <cstdint>
+#include <string_view>
+
+class TCanvas {
+public:
+    virtual ~TCanvas() = default;
+
+    /// Sets the pen position; draws nothing.
+    virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;
+    /// A solid black line, 1 pixel wide, from the pen position to (x, y); the pen stays there.
+    virtual void LineTo(std::int32_t x, std::int32_t y) = 0;
+    /// The text on one line, its cell (TextWidth by TextHeight) filled with the window's
+    /// colour first, the cell's top-left corner at (x, y).
+    virtual void TextOut(std::int32_t x, std::int32_t y, std::string_view text) = 0;
+    virtual std::int32_t TextWidth(std::string_view text) = 0;
+    virtual std::int32_t TextHeight(std::string_view text) = 0;
+};
+
+class TPaintBox {
+public:
+    virtual ~TPaintBox() = default;
+
+    /// Fills the whole box with the window's colour; done on screen before it returns.
+    virtual void Refresh() = 0;
+    virtual std::int32_t Width() const = 0;
+    virtual std::int32_t Height() const = 0;
+    virtual TCanvas& Canvas() = 0;
+};
