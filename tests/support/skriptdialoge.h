@@ -1,0 +1,60 @@
+#pragma once
+/// Dialogs that answer from a script and write down what they were asked, installed for as
+/// long as the object lives.
+
+#include "platform/dialoge.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+class TSkriptDialoge : public TDialoge {
+public:
+    /// Confirms the dialog with the text it was opened with.
+    static constexpr const char* Unveraendert = "<ok>";
+    /// Cancels the dialog.
+    static constexpr const char* Abbrechen = "<abbrechen>";
+
+    explicit TSkriptDialoge(std::deque<std::string> antworten = {})
+        : antworten(std::move(antworten)), vorher(SetzeDialoge(this))
+    {
+    }
+    ~TSkriptDialoge() override { SetzeDialoge(vorher); }
+
+    /// The answers for the input dialogs still to come: a text to confirm, or one of the two
+    /// markers above. A dialog with no answer left cancels.
+    std::deque<std::string> antworten;
+    /// One line per dialog or box: "Eingabe caption#prompt#text", "Information text",
+    /// "Nachricht text", "Fehler text".
+    std::vector<std::string> protokoll;
+
+    bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override
+    {
+        protokoll.push_back("Eingabe " + std::string(caption) + "#" + std::string(prompt) + "#" +
+                            text);
+        if (antworten.empty())
+            return false;
+        const std::string antwort = antworten.front();
+        antworten.pop_front();
+        if (antwort == Abbrechen)
+            return false;
+        if (antwort != Unveraendert)
+            text = antwort;
+        return true;
+    }
+    void Informationsbox(std::string_view text) override
+    {
+        protokoll.push_back("Information " + std::string(text));
+    }
+    void ShowMessage(std::string_view text) override
+    {
+        protokoll.push_back("Nachricht " + std::string(text));
+    }
+    void Fehlerbox(std::string_view text) override
+    {
+        protokoll.push_back("Fehler " + std::string(text));
+    }
+
+private:
+    TDialoge* vorher;
+};

@@ -1,0 +1,55 @@
+#pragma once
+/// Answers modal dialogs and boxes in window tests, so that no test can hang on one. Each
+/// modal window that opens is handed to the next handler in line; one that nobody expected is
+/// rejected and reported, and so is a handler whose dialog never came.
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <deque>
+#include <functional>
+
+class TDialogDiener {
+public:
+    using Handler = std::function<void(QDialog&)>;
+
+    TDialogDiener()
+    {
+        uhr.setInterval(10);
+        QObject::connect(&uhr, &QTimer::timeout, [this] { Schau(); });
+        uhr.start();
+    }
+    ~TDialogDiener() { uhr.stop(); }
+
+    /// The handler for the next modal dialog; it must close the dialog.
+    void Dann(Handler handler) { warteschlange.push_back(std::move(handler)); }
+
+    /// True when every queued handler has had its dialog and no unexpected one opened.
+    bool Fertig() const { return warteschlange.empty() && unerwartet == 0; }
+    int unerwartet = 0;
+
+private:
+    void Schau()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog == bedient || !dialog->isVisible())
+            return;
+        bedient = dialog;
+        if (warteschlange.empty()) {
+            ++unerwartet;
+            qWarning() << "unexpected dialog" << dialog->windowTitle();
+            dialog->reject();
+            return;
+        }
+        Handler handler = std::move(warteschlange.front());
+        warteschlange.pop_front();
+        handler(*dialog);
+    }
+
+    QTimer uhr;
+    QPointer<QDialog> bedient;
+    std::deque<Handler> warteschlange;
+};
