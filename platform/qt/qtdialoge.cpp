@@ -6,7 +6,9 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -23,8 +25,28 @@ void ZentriereAufBildschirm(QWidget& fenster)
 
 namespace {
 
-/// The window the boxes belong to: the active one, so that they stay above it.
-QWidget* Eltern() { return QApplication::activeWindow(); }
+/// The window the dialogs belong to, so that they stay above it: the active one, or, while the
+/// focus is still on its way back from a dialog just closed, the program's main window.
+QWidget* Eltern()
+{
+    if (QWidget* aktiv = QApplication::activeWindow())
+        return aktiv;
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(fenster) && fenster->isVisible())
+            return fenster;
+    return nullptr;
+}
+
+/// Runs a dialog modally and gives the focus back to the window it belongs to, which a
+/// desktop without a window manager would otherwise leave without one.
+int Ausfuehren(QDialog& dialog)
+{
+    const QPointer<QWidget> eltern = dialog.parentWidget();
+    const int ergebnis = dialog.exec();
+    if (eltern)
+        eltern->activateWindow();
+    return ergebnis;
+}
 
 /// A message box that centres itself once it knows its size, which QMessageBox settles only
 /// when it is shown.
@@ -49,7 +71,7 @@ protected:
 void ZeigeBox(QMessageBox::Icon symbol, const QString& caption, std::string_view text)
 {
     TBox box(symbol, caption, ZuQString(text));
-    box.exec();
+    Ausfuehren(box);
 }
 
 } // namespace
@@ -92,7 +114,7 @@ void TEingabeDialog::showEvent(QShowEvent* ereignis)
 bool TQtDialoge::InputQuery(std::string_view caption, std::string_view prompt, std::string& text)
 {
     TEingabeDialog dialog(ZuQString(caption), ZuQString(prompt), ZuQString(text), Eltern());
-    if (dialog.exec() != QDialog::Accepted)
+    if (Ausfuehren(dialog) != QDialog::Accepted)
         return false;
     text = AusQString(dialog.Text());
     return true;

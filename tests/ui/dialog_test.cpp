@@ -1,0 +1,270 @@
+// The real dialogs and boxes, driven with key presses under the offscreen platform, alone and
+// through the window's commands.
+
+#include "dialogdiener.h"
+
+#include "support/baumtext.h"
+
+#include "platform/qt/qtdialoge.h"
+#include "platform/qt/qtpaintbox.h"
+#include "ui/baumformular.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+/// Types `text` character by character, as a keyboard would; unlike QTest::keyClicks this
+/// takes any character, not only Latin-1.
+void Schreibe(QWidget* ziel, const QString& text)
+{
+    for (const QChar zeichen : text) {
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+        QApplication::sendEvent(ziel, &druck);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+        QApplication::sendEvent(ziel, &los);
+    }
+}
+
+TEingabeDialog& Eingabe(QDialog& dialog)
+{
+    auto* eingabe = dynamic_cast<TEingabeDialog*>(&dialog);
+    if (eingabe == nullptr)
+        qFatal("expected the input dialog, got %s", qPrintable(dialog.windowTitle()));
+    return *eingabe;
+}
+
+/// Checks a message box and closes it with its one button.
+TDialogDiener::Handler Box(QMessageBox::Icon symbol, const QString& caption, const QString& text)
+{
+    return [=](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->windowTitle(), caption);
+        QCOMPARE(box->icon(), symbol);
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->buttons().front()->text(), QStringLiteral("OK"));
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+}
+
+/// Types `text` over the pre-filled answer and confirms with Enter.
+TDialogDiener::Handler Tippe(const QString& text)
+{
+    return [=](QDialog& dialog) {
+        Schreibe(Eingabe(dialog).Feld(), text);
+        QTest::keyClick(Eingabe(dialog).Feld(), Qt::Key_Return);
+    };
+}
+
+/// Presses a key in the window once it is active again: after a dialog closes, the window
+/// gets the focus back only when the event loop has run.
+void Druecke(QWidget& fenster, Qt::Key taste)
+{
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    QTest::keyClick(&fenster, taste);
+}
+
+TDialogDiener::Handler Enter()
+{
+    return [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); };
+}
+
+} // namespace
+
+class DialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        vorher = SetzeDialoge(&dialoge);
+        diener = std::make_unique<TDialogDiener>();
+    }
+    void cleanup()
+    {
+        QVERIFY2(diener->Fertig(), "a dialog did not come, or an unexpected one did");
+        diener.reset();
+        SetzeDialoge(vorher);
+    }
+
+    void eingabeDialogSiehtAusWieGefordert()
+    {
+        diener->Dann([](QDialog& dialog) {
+            auto& e = Eingabe(dialog);
+            QCOMPARE(e.windowTitle(), QStringLiteral("Einfügen"));
+            QCOMPARE(e.findChild<QLabel*>()->text(), QStringLiteral("Geben Sie die Zahl an:"));
+            QCOMPARE(e.Feld()->text(), QStringLiteral("äb"));
+            QCOMPARE(e.Feld()->selectedText(), QStringLiteral("äb"));
+            QCOMPARE(e.Feld()->maxLength(), 255);
+            QCOMPARE(e.OkKnopf()->text(), QStringLiteral("OK"));
+            QCOMPARE(e.AbbrechenKnopf()->text(), QStringLiteral("Abbrechen"));
+            QVERIFY(e.OkKnopf()->isDefault());
+            QVERIFY(e.isModal());
+            const QPoint mitte = e.screen()->availableGeometry().center();
+            QVERIFY((e.frameGeometry().center() - mitte).manhattanLength() <= 2);
+            Schreibe(e.Feld(), "42"); // replaces the selection
+            QTest::keyClick(e.Feld(), Qt::Key_Return);
+        });
+        std::string text = "\xE4" "b";
+        QVERIFY(InputQuery("Einf\xFCgen", "Geben Sie die Zahl an:", text));
+        QCOMPARE(text, std::string("42"));
+    }
+
+    void abbrechenLaesstDenText_data()
+    {
+        QTest::addColumn<int>("weg");
+        QTest::newRow("Abbrechen") << 0;
+        QTest::newRow("Escape") << 1;
+        QTest::newRow("close button") << 2;
+    }
+
+    void abbrechenLaesstDenText()
+    {
+        QFETCH(int, weg);
+        diener->Dann([weg](QDialog& dialog) {
+            auto& e = Eingabe(dialog);
+            Schreibe(e.Feld(), "neu");
+            if (weg == 0)
+                QTest::mouseClick(e.AbbrechenKnopf(), Qt::LeftButton);
+            else if (weg == 1)
+                QTest::keyClick(e.Feld(), Qt::Key_Escape);
+            else
+                e.close();
+        });
+        std::string text = "alt";
+        QVERIFY(!InputQuery("L\xF6schen", "Geben Sie die Wurzel an:", text));
+        QCOMPARE(text, std::string("alt"));
+    }
+
+    void okPerMausUndZeichenAusserhalbVonWindows1252()
+    {
+        diener->Dann([](QDialog& dialog) {
+            auto& e = Eingabe(dialog);
+            Schreibe(e.Feld(), QStringLiteral("Müßig łódź €"));
+            QTest::mouseClick(e.OkKnopf(), Qt::LeftButton);
+        });
+        std::string text;
+        QVERIFY(InputQuery("c", "p", text));
+        QCOMPARE(text, std::string("M\xFC\xDFig ?\xF3" "d? \x80"));
+    }
+
+    void hoechstens255Zeichen()
+    {
+        diener->Dann([](QDialog& dialog) {
+            Schreibe(Eingabe(dialog).Feld(), QString(300, u'ä'));
+            QCOMPARE(Eingabe(dialog).Feld()->text().size(), 255);
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        std::string text;
+        QVERIFY(InputQuery("c", "p", text));
+        QCOMPARE(text, std::string(255, '\xE4'));
+    }
+
+    void boxen()
+    {
+        const QString titel = QCoreApplication::applicationName();
+        diener->Dann(Box(QMessageBox::Information, "Information", "Element ist nicht vorhanden."));
+        diener->Dann(Box(QMessageBox::NoIcon, titel, "Import des Binärbaumes\nzweite Zeile"));
+        diener->Dann(Box(QMessageBox::Critical, titel, "'ä' ist kein gültiger Integerwert."));
+        Informationsbox("Element ist nicht vorhanden.");
+        ShowMessage("Import des Bin\xE4rbaumes\nzweite Zeile");
+        FuehreAus([] { throw EConvertError("'\xE4' ist kein g\xFCltiger Integerwert"); });
+    }
+
+    void einfuegenUndLoeschenMitDerTastatur()
+    {
+        TF_Baum fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+
+        // F4 and Enter grow the tree by the suggestion.
+        diener->Dann(Enter());
+        Druecke(fenster, Qt::Key_F4);
+        QVERIFY(diener->Fertig());
+        QCOMPARE(Knotenzahl(fenster.suchbaum.get()), 1u);
+        const std::string schluessel = fenster.suchbaum->AlsText();
+        const int zahl = std::stoi(schluessel);
+        QVERIFY(zahl >= 0 && zahl <= 999);
+
+        // The same key again: the information box, and the tree stays.
+        diener->Dann(Tippe(QString::fromStdString(schluessel)));
+        diener->Dann(Box(QMessageBox::Information, "Information", "Element bereits vorhanden."));
+        Druecke(fenster, Qt::Key_F4);
+        QVERIFY(diener->Fertig());
+        QCOMPARE(Knotenzahl(fenster.suchbaum.get()), 1u);
+
+        // An absent key for F3.
+        diener->Dann(Tippe(QString::number(zahl + 1)));
+        diener->Dann(Box(QMessageBox::Information, "Information", "Element ist nicht vorhanden."));
+        Druecke(fenster, Qt::Key_F3);
+        QVERIFY(diener->Fertig());
+        QCOMPARE(Knotenzahl(fenster.suchbaum.get()), 1u);
+
+        // Not a number: the error box with its full stop.
+        diener->Dann(Tippe("abc"));
+        diener->Dann(Box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                         "'abc' ist kein gültiger Integerwert."));
+        Druecke(fenster, Qt::Key_F4);
+        QVERIFY(diener->Fertig());
+        QCOMPARE(fenster.suchbaum->AlsText(), schluessel);
+
+        // The key itself for F3.
+        diener->Dann(Tippe(QString::fromStdString(schluessel)));
+        Druecke(fenster, Qt::Key_F3);
+        QVERIFY(diener->Fertig());
+        QCOMPARE(fenster.suchbaum, nullptr);
+    }
+
+    void textMitUmlautImStringBaum()
+    {
+        TF_Baum fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        fenster.mi_stringClick();
+        diener->Dann(Tippe(QStringLiteral("Grüße ł")));
+        Druecke(fenster, Qt::Key_F4);
+        QVERIFY(diener->Fertig());
+        QCOMPARE(fenster.suchbaum->AlsText(), std::string("Gr\xFC\xDF" "e ?"));
+    }
+
+    void tastenDesFenstersRuhenWaehrendEinDialogOffenIst()
+    {
+        TF_Baum fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        diener->Dann([&fenster](QDialog& dialog) {
+            for (const auto taste : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F7, Qt::Key_F10})
+                QTest::keyClick(&fenster, taste);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        Druecke(fenster, Qt::Key_F4);
+        QVERIFY(diener->Fertig()); // no second dialog or box opened
+        QCOMPARE(fenster.suchbaum, nullptr);
+    }
+
+    void platzhalterBox()
+    {
+        TF_Baum fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        diener->Dann(Box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
+                         "Ermittlung der Knotenanzahl im Baum\n"
+                         "Diese Option ist noch nicht implementiert."));
+        Druecke(fenster, Qt::Key_F9);
+        QVERIFY(diener->Fertig());
+    }
+
+private:
+    TQtDialoge dialoge;
+    TDialoge* vorher = nullptr;
+    std::unique_ptr<TDialogDiener> diener;
+};
+
+QTEST_MAIN(DialogTest)
+#include "dialog_test.moc"
