@@ -30,6 +30,8 @@ public:
     /// True when every queued handler has had its dialog and no unexpected one opened.
     bool Fertig() const { return warteschlange.empty() && unerwartet == 0; }
     int unerwartet = 0;
+    /// Takes the dialogs that come when no handler waits, instead of rejecting them.
+    Handler sonst;
 
 private:
     void Schau()
@@ -38,6 +40,10 @@ private:
         if (dialog == nullptr || dialog == bedient || !dialog->isVisible())
             return;
         bedient = dialog;
+        if (warteschlange.empty() && sonst) {
+            sonst(*dialog);
+            return;
+        }
         if (warteschlange.empty()) {
             ++unerwartet;
             qWarning() << "unexpected dialog" << dialog->windowTitle();
