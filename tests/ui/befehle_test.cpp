@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 
@@ -216,27 +217,41 @@ std::vector<std::string> Vorschlaege(std::int32_t art)
     return texte;
 }
 
+bool DreiKleinbuchstaben(const std::string& t)
+{
+    return t.size() == 3 && std::all_of(t.begin(), t.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+bool Dezimal(const std::string& t, std::size_t maxZiffern)
+{
+    return !t.empty() && t.size() <= maxZiffern &&
+           std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+           (t.size() == 1 || t[0] != '0');
+}
+
 TEST(VorschlagTest, StayInTheirRanges)
 {
     RandSeed(2024);
     int minZahl = 1000, maxZahl = -1, minPlz = 10000, maxPlz = -1;
     std::string buchstaben;
     for (int i = 0; i < 2000; ++i) {
-        const int zahl = std::stoi(Vorschlaege(ArtInteger).at(0));
-        ASSERT_TRUE(zahl >= 0 && zahl <= 999) << zahl;
+        const std::string text = Vorschlaege(ArtInteger).at(0);
+        ASSERT_TRUE(Dezimal(text, 3)) << text;
+        const int zahl = std::stoi(text);
         minZahl = std::min(minZahl, zahl);
         maxZahl = std::max(maxZahl, zahl);
         for (const std::string& k : Vorschlaege(ArtPunkt)) {
-            ASSERT_TRUE(std::regex_match(k, std::regex("\\d{1,2}"))) << k;
+            ASSERT_TRUE(Dezimal(k, 2)) << k;
         }
         const auto adresse = Vorschlaege(ArtAdresse);
         ASSERT_EQ(adresse.size(), 4u);
+        ASSERT_TRUE(Dezimal(adresse[2], 4)) << adresse[2];
         const int plz = std::stoi(adresse[2]);
         ASSERT_TRUE(plz >= 1000 && plz <= 9999) << plz;
         minPlz = std::min(minPlz, plz);
         maxPlz = std::max(maxPlz, plz);
         for (const std::string& t : {Vorschlaege(ArtString).at(0), adresse[0], adresse[1], adresse[3]}) {
-            ASSERT_TRUE(std::regex_match(t, std::regex("[a-z]{3}"))) << t;
+            ASSERT_TRUE(DreiKleinbuchstaben(t)) << t;
             buchstaben += t;
         }
     }
