@@ -7,8 +7,11 @@
 /// changes links. A side is selected by a letter: 'L' (left) or 'R' (right), upper-cased
 /// first so that 'l' and 'r' work alike; any other character selects no side.
 
+#include "platform/sysutils.h"
+
 #include <memory>
 #include <string>
+#include <utility>
 
 class TBinBaum {
 public:
@@ -36,13 +39,36 @@ private:
 inline bool IstLeer(const TBinBaum* knoten) noexcept { return knoten == nullptr; }
 
 /// The subtree on side `seite`; null for the empty tree and for a letter that is no side.
-TBinBaum* Teilbaum(const TBinBaum* knoten, char seite) noexcept;
+inline TBinBaum* Teilbaum(const TBinBaum* knoten, char seite) noexcept
+{
+    // Inline, as the descent of the search tree asks this at every level.
+    if (IstLeer(knoten))
+        return nullptr;
+    switch (UpCase(seite)) {
+    case 'L':
+        return knoten->links.get();
+    case 'R':
+        return knoten->rechts.get();
+    default:
+        return nullptr;
+    }
+}
 
 /// Links `neu` (may be null) on side `seite` of `knoten` and hands back, whole and unchanged,
 /// whatever was linked there before. For a letter that is no side nothing changes, null is
 /// returned and `neu` is left with the caller.
-std::unique_ptr<TBinBaum> SetzeTeilbaum(TBinBaum& knoten, std::unique_ptr<TBinBaum>&& neu,
-                                        char seite) noexcept;
+inline std::unique_ptr<TBinBaum> SetzeTeilbaum(TBinBaum& knoten, std::unique_ptr<TBinBaum>&& neu,
+                                               char seite) noexcept
+{
+    switch (UpCase(seite)) {
+    case 'L':
+        return std::exchange(knoten.links, std::move(neu));
+    case 'R':
+        return std::exchange(knoten.rechts, std::move(neu));
+    default:
+        return nullptr;
+    }
+}
 
 /// Detaches the subtree on side `seite`, destroys `knoten` with whatever hangs on its other
 /// side, and returns the detached subtree. Removes a node whose other side is empty.
