@@ -2,13 +2,38 @@
 
 #include "platform/sysutils.h"
 
+#include <atomic>
+#include <typeinfo>
+
+namespace {
+
+/// The class of the last node that passed the class check. Every node of a tree is of one key
+/// kind, so remembering it turns the check at each level of a descent into one comparison of
+/// the node's dynamic type; a node of any other class takes the full dynamic_cast. Only a class
+/// derived from TSuchBaum is ever remembered, so a node that is none still raises the error.
+/// (A node class derives from TBinBaum once, through TSuchBaum, so the static_cast below finds
+/// the same object as the dynamic_cast.)
+std::atomic<const std::type_info*> gepruefteKlasse{nullptr};
+
+/// The full check, for a node of another class than the last one.
+[[gnu::noinline]] TSuchBaum* PruefeKlasse(TBinBaum* knoten)
+{
+    if (auto* such = dynamic_cast<TSuchBaum*>(knoten)) {
+        gepruefteKlasse.store(&typeid(*knoten), std::memory_order_relaxed);
+        return such;
+    }
+    throw EInvalidCast();
+}
+
+} // namespace
+
 TSuchBaum* AlsSuchBaum(TBinBaum* knoten)
 {
     if (IstLeer(knoten))
         return nullptr;
-    if (auto* such = dynamic_cast<TSuchBaum*>(knoten))
-        return such;
-    throw EInvalidCast();
+    if (&typeid(*knoten) == gepruefteKlasse.load(std::memory_order_relaxed)) [[likely]]
+        return static_cast<TSuchBaum*>(knoten);
+    return PruefeKlasse(knoten);
 }
 
 namespace {
@@ -39,13 +64,14 @@ std::unique_ptr<TSuchBaum> Einfuegen(std::unique_ptr<TSuchBaum>&& baum,
         vorhanden = false;
         return std::move(neu);
     }
+    const TSuchBaum& schluessel = *neu;
     TSuchBaum* knoten = baum.get();
     for (;;) {
-        if (knoten->Gleich(*neu)) {
+        if (knoten->Gleich(schluessel)) {
             vorhanden = true;
             return std::move(baum);
         }
-        const char seite = Seite(*knoten, *neu);
+        const char seite = Seite(*knoten, schluessel);
         TSuchBaum* teil = AlsSuchBaum(Teilbaum(knoten, seite));
         if (IstLeer(teil)) {
             SetzeTeilbaum(*knoten, std::move(neu), seite);
