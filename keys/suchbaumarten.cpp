@@ -3,6 +3,8 @@
 #include "platform/sysutils.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <typeinfo>
 
@@ -14,30 +16,81 @@ TStr20& TStr20::operator=(std::string_view text) noexcept
     return *this;
 }
 
+// Both comparisons read all 20 characters, which fixed-size reads do quickly: the unused ones
+// are zero in every TStr20 (see operator= and the default), so they take no part.
+
 bool operator==(const TStr20& a, const TStr20& b) noexcept
 {
-    return a.laenge == b.laenge && std::memcmp(a.zeichen, b.zeichen, a.laenge) == 0;
+    return a.laenge == b.laenge && std::memcmp(a.zeichen, b.zeichen, TStr20::MaxLaenge) == 0;
 }
+
+namespace {
+
+/// The characters from `zeichen` on as an unsigned number with the first of them as the most
+/// significant byte, so that numbers compare as the characters do, unsigned.
+template <typename Wort>
+Wort GrossEndig(const char* zeichen) noexcept
+{
+    Wort wort;
+    std::memcpy(&wort, zeichen, sizeof wort);
+    if constexpr (std::endian::native == std::endian::little) {
+        if constexpr (sizeof wort == 8)
+            wort = __builtin_bswap64(wort);
+        else
+            wort = __builtin_bswap32(wort);
+    }
+    return wort;
+}
+
+} // namespace
 
 std::strong_ordering operator<=>(const TStr20& a, const TStr20& b) noexcept
 {
-    // memcmp compares as unsigned char, which is the order wanted.
-    const int c = std::memcmp(a.zeichen, b.zeichen, std::min(a.laenge, b.laenge));
-    if (c != 0)
-        return c < 0 ? std::strong_ordering::less : std::strong_ordering::greater;
+    // Zero-padded, a text that is a beginning of the other is nowhere greater among the 20
+    // characters, as no character is below zero. So the first of the 20 that differs decides
+    // as between the texts themselves, and when none differs the shorter text is the smaller:
+    // it is a beginning of the other, or the same text.
+    static_assert(TStr20::MaxLaenge == 8 + 8 + 4);
+    const auto a0 = GrossEndig<std::uint64_t>(a.zeichen);
+    const auto b0 = GrossEndig<std::uint64_t>(b.zeichen);
+    if (a0 != b0)
+        return a0 <=> b0;
+    const auto a1 = GrossEndig<std::uint64_t>(a.zeichen + 8);
+    const auto b1 = GrossEndig<std::uint64_t>(b.zeichen + 8);
+    if (a1 != b1)
+        return a1 <=> b1;
+    const auto a2 = GrossEndig<std::uint32_t>(a.zeichen + 16);
+    const auto b2 = GrossEndig<std::uint32_t>(b.zeichen + 16);
+    if (a2 != b2)
+        return a2 <=> b2;
     return a.laenge <=> b.laenge;
 }
 
 namespace {
 
-/// The class check of the comparisons. The key kinds are final, so comparing the dynamic type
-/// with the wanted one is exact and costs two loads and a compare.
-template <typename Art>
-const Art& Als(const TSuchBaum& knoten)
+/// `vergleich` of two nodes of the kind `Art` after the full class check of `andere`, for
+/// when the quick check in Vergleiche did not settle it: the two type_info objects differ,
+/// which for one class can still happen across shared objects.
+template <typename Art, typename Vergleich>
+[[gnu::noinline, gnu::cold]] bool NachVollerPruefung(const Art& selbst, const TSuchBaum& andere,
+                                                     Vergleich vergleich)
 {
-    if (typeid(knoten) != typeid(Art))
+    if (typeid(andere) != typeid(Art))
         throw EInvalidCast();
-    return static_cast<const Art&>(knoten);
+    return vergleich(selbst, static_cast<const Art&>(andere));
+}
+
+/// `vergleich` of two nodes of the kind `Art`, with the class check: the key kinds are final,
+/// so `andere` must be of the kind `Art` exactly. A tree holds one kind, so the check nearly
+/// always meets the very type_info object of `Art`, which one compare of addresses settles.
+/// Anything else goes on to NachVollerPruefung, called last so that the usual path saves no
+/// registers.
+template <typename Art, typename Vergleich>
+bool Vergleiche(const Art& selbst, const TSuchBaum& andere, Vergleich vergleich)
+{
+    if (&typeid(andere) == &typeid(Art)) [[likely]]
+        return vergleich(selbst, static_cast<const Art&>(andere));
+    return NachVollerPruefung(selbst, andere, vergleich);
 }
 
 } // namespace
@@ -46,24 +99,32 @@ std::string TIntSuchbaum::AlsText() const { return IntToStr(zahl); }
 
 bool TIntSuchbaum::Gleich(const TSuchBaum& andere) const
 {
-    return Als<TIntSuchbaum>(andere).zahl == zahl;
+    return Vergleiche(*this, andere, [](const TIntSuchbaum& a, const TIntSuchbaum& b) {
+        return a.zahl == b.zahl;
+    });
 }
 
 bool TIntSuchbaum::GroesserAls(const TSuchBaum& andere) const
 {
-    return Als<TIntSuchbaum>(andere).zahl < zahl;
+    return Vergleiche(*this, andere, [](const TIntSuchbaum& a, const TIntSuchbaum& b) {
+        return a.zahl > b.zahl;
+    });
 }
 
 std::string TStringSuchbaum::AlsText() const { return std::string(zeichenkette.Text()); }
 
 bool TStringSuchbaum::Gleich(const TSuchBaum& andere) const
 {
-    return Als<TStringSuchbaum>(andere).zeichenkette == zeichenkette;
+    return Vergleiche(*this, andere, [](const TStringSuchbaum& a, const TStringSuchbaum& b) {
+        return a.zeichenkette == b.zeichenkette;
+    });
 }
 
 bool TStringSuchbaum::GroesserAls(const TSuchBaum& andere) const
 {
-    return zeichenkette > Als<TStringSuchbaum>(andere).zeichenkette;
+    return Vergleiche(*this, andere, [](const TStringSuchbaum& a, const TStringSuchbaum& b) {
+        return a.zeichenkette > b.zeichenkette;
+    });
 }
 
 std::string TPointSuchbaum::AlsText() const
@@ -73,14 +134,16 @@ std::string TPointSuchbaum::AlsText() const
 
 bool TPointSuchbaum::Gleich(const TSuchBaum& andere) const
 {
-    const auto& p = Als<TPointSuchbaum>(andere);
-    return p.x == x && p.y == y;
+    return Vergleiche(*this, andere, [](const TPointSuchbaum& a, const TPointSuchbaum& b) {
+        return a.x == b.x && a.y == b.y;
+    });
 }
 
 bool TPointSuchbaum::GroesserAls(const TSuchBaum& andere) const
 {
-    const auto& p = Als<TPointSuchbaum>(andere);
-    return p.x < x && p.y < y;
+    return Vergleiche(*this, andere, [](const TPointSuchbaum& a, const TPointSuchbaum& b) {
+        return a.x > b.x && a.y > b.y;
+    });
 }
 
 std::string TAdressSuchbaum::AlsText() const
@@ -94,16 +157,18 @@ std::string TAdressSuchbaum::AlsText() const
 
 bool TAdressSuchbaum::Gleich(const TSuchBaum& andere) const
 {
-    const auto& a = Als<TAdressSuchbaum>(andere);
-    return name == a.name && vorname == a.vorname && plz == a.plz && ort == a.ort;
+    return Vergleiche(*this, andere, [](const TAdressSuchbaum& a, const TAdressSuchbaum& b) {
+        return a.name == b.name && a.vorname == b.vorname && a.plz == b.plz && a.ort == b.ort;
+    });
 }
 
 bool TAdressSuchbaum::GroesserAls(const TSuchBaum& andere) const
 {
-    const auto& a = Als<TAdressSuchbaum>(andere);
-    if (name != a.name)
-        return name > a.name;
-    if (vorname != a.vorname)
-        return vorname > a.vorname;
-    return plz > a.plz;
+    return Vergleiche(*this, andere, [](const TAdressSuchbaum& a, const TAdressSuchbaum& b) {
+        if (a.name != b.name)
+            return a.name > b.name;
+        if (a.vorname != b.vorname)
+            return a.vorname > b.vorname;
+        return a.plz > b.plz;
+    });
 }
