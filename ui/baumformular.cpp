@@ -4,11 +4,13 @@
 #include "platform/dialoge.h"
 #include "platform/qt/menue.h"
 #include "platform/qt/qtpaintbox.h"
+#include "platform/qt/qttext.h"
 #include "platform/zufall.h"
 #include "ui/baumbefehle.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -19,6 +21,7 @@ TF_Baum* F_Baum = nullptr;
 TF_Baum::TF_Baum(QWidget* eltern) : TForm(eltern)
 {
     setWindowTitle(QStringLiteral("Suchbaum-Demonstration"));
+    setWindowIcon(QIcon(QStringLiteral(":/quorbel/quorbel.svg")));
     QFont schrift(QStringLiteral("Arial"));
     schrift.setPixelSize(13);
     setFont(schrift);
@@ -26,6 +29,11 @@ TF_Baum::TF_Baum(QWidget* eltern) : TForm(eltern)
     BaueMenue();
     pb_baum = new TQtPaintBox(this);
     pb_baum->setObjectName(QStringLiteral("pb_baum"));
+    pb_baum->setAccessibleName(QStringLiteral("Baumdiagramm"));
+    // Focusable by Tab, so that a screen reader announces the diagram and its description when
+    // the window gets the focus back from a dialog. It takes no keys: they stay shortcuts.
+    pb_baum->setFocusPolicy(Qt::TabFocus);
+    BeschreibeBaum();
     setCentralWidget(pb_baum);
 
     // Bounds when not maximized; the paint box gets 737 x 435 below the menu bar.
@@ -61,7 +69,10 @@ void TF_Baum::BaueMenue()
         if (taste != Qt::Key_unknown)
             a->setShortcut(QKeySequence(taste));
         oben->addAction(a);
-        connect(a, &QAction::triggered, this, [this, handler] { FuehreAus([&] { (this->*handler)(); }); });
+        connect(a, &QAction::triggered, this, [this, handler] {
+            FuehreAus([&] { (this->*handler)(); });
+            FuehreAus([this] { BeschreibeBaum(); });
+        });
         return a;
     };
 
@@ -141,4 +152,58 @@ void TF_Baum::mi_wegClick() { NochNichtImplementiert("Ermittlung der mittleren W
 void NochNichtImplementiert(std::string_view titel)
 {
     ShowMessage(std::string(titel) + "\nDiese Option ist noch nicht implementiert.");
+}
+
+void TF_Baum::BeschreibeBaum()
+{
+    // Long enough for a tree a class builds by hand; a screen reader reads no more anyway.
+    constexpr std::size_t Hoechstens = 2000;
+    const QString beschreibung = ZuQString(BaumBeschreibung(suchbaum.get(), Hoechstens));
+    if (pb_baum->accessibleDescription() != beschreibung)
+        pb_baum->setAccessibleDescription(beschreibung);
+}
+
+namespace {
+
+/// Appends the description of the subtree at `knoten` (not empty) to `text`, and stops
+/// descending once `text` is longer than `hoechstens`. Every level adds at least " (links "
+/// or " (rechts ", so the recursion is no deeper than `hoechstens` / 8, however deep the tree.
+void Beschreibe(const TBinBaum* knoten, std::string& text, std::size_t hoechstens)
+{
+    text += knoten->AlsText();
+    const TBinBaum* links = Teilbaum(knoten, 'L');
+    const TBinBaum* rechts = Teilbaum(knoten, 'R');
+    if (IstLeer(links) && IstLeer(rechts))
+        return;
+    text += " (";
+    if (!IstLeer(links)) {
+        text += "links ";
+        if (text.size() > hoechstens)
+            return;
+        Beschreibe(links, text, hoechstens);
+        if (!IstLeer(rechts))
+            text += ", ";
+    }
+    if (!IstLeer(rechts)) {
+        text += "rechts ";
+        if (text.size() > hoechstens)
+            return;
+        Beschreibe(rechts, text, hoechstens);
+    }
+    text += ')';
+}
+
+} // namespace
+
+std::string BaumBeschreibung(const TBinBaum* baum, std::size_t hoechstens)
+{
+    if (IstLeer(baum))
+        return "Leerer Baum";
+    std::string text;
+    Beschreibe(baum, text, hoechstens);
+    if (text.size() > hoechstens) {
+        text.resize(hoechstens);
+        text += '\x85';
+    }
+    return text;
 }

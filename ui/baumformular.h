@@ -5,13 +5,16 @@
 /// reaches Qt's event loop; the insert and delete commands (ui/baumbefehle.h) ask through
 /// the dialogs of platform/dialoge.h, change the tree with Einfuegen and Loeschen, and draw it
 /// with ZeichneBaum onto `pb_baum`, which keeps the picture until the next drawing, a new
-/// tree or a change of the window's size clears it.
+/// tree or a change of the window's size clears it. After every command the paint box's
+/// accessible description is set to the tree as text (BaumBeschreibung), for screen readers.
 
 #include "platform/qt/form.h"
 #include "tree/Suchbaum.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class QAction;
@@ -84,6 +87,8 @@ public:
 private:
     void BaueMenue();
     void NeuerBaum(std::int32_t art);
+    /// Gives the paint box the current tree as its accessible description.
+    void BeschreibeBaum();
 };
 
 /// The window, once the program entry has created it.
@@ -91,3 +96,10 @@ extern TF_Baum* F_Baum;
 
 /// Tells the user that `titel` is a function the program does not have yet.
 void NochNichtImplementiert(std::string_view titel);
+
+/// The tree as a screen reader reads it, in Windows-1252: "Leerer Baum" for the empty tree,
+/// otherwise the root's display text, followed, when it has subtrees, by them in parentheses,
+/// each named by its side and described the same way, an empty side left out:
+/// "50 (links 30 (rechts 40), rechts 70)". A longer text is cut after `hoechstens` characters
+/// and ends in "\x85" (the ellipsis); only as much of the tree is visited as is described.
+std::string BaumBeschreibung(const TBinBaum* baum, std::size_t hoechstens);

@@ -1,0 +1,365 @@
+// What a screen reader and a keyboard-only user get from the program, under the offscreen
+// platform: the names of the menu items, the dialog's field and buttons and the message boxes,
+// the diagram's description of the tree, the way through every menu by accelerator letters,
+// where the focus goes, and the program's icon.
+
+#include "dialogdiener.h"
+
+#include "support/baumtext.h"
+#include "support/skriptdialoge.h"
+
+#include "platform/qt/qtdialoge.h"
+#include "platform/qt/qtpaintbox.h"
+#include "platform/win1252.h"
+#include "ui/baumformular.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+
+namespace {
+
+QString Text(QObject* objekt, QAccessible::Text art)
+{
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(objekt);
+    return zugang ? zugang->text(art) : QStringLiteral("<kein Zugang>");
+}
+
+QString Beschreibung(const TF_Baum& fenster)
+{
+    return Text(fenster.pb_baum, QAccessible::Description);
+}
+
+/// The menu as a screen reader walks it: one line per item, indented by its depth, with the
+/// name it announces and, in brackets, the key that reaches it.
+QStringList Gliederung(QAccessibleInterface* menue, int tiefe = 0)
+{
+    QStringList zeilen;
+    for (int i = 0; i < menue->childCount(); ++i) {
+        QAccessibleInterface* eintrag = menue->child(i);
+        const QString einzug(2 * tiefe, u' ');
+        if (eintrag->role() == QAccessible::Separator) {
+            zeilen << einzug + "-";
+            continue;
+        }
+        QString zeile = einzug + eintrag->text(QAccessible::Name);
+        if (const QString taste = eintrag->text(QAccessible::Accelerator); !taste.isEmpty())
+            zeile += " [" + taste + "]";
+        if (eintrag->state().disabled)
+            zeile += " (gesperrt)";
+        zeilen << zeile;
+        for (int k = 0; k < eintrag->childCount(); ++k)
+            if (eintrag->child(k)->role() == QAccessible::PopupMenu)
+                zeilen << Gliederung(eintrag->child(k), tiefe + 1);
+    }
+    return zeilen;
+}
+
+/// Every interface below `wurzel`, depth first.
+void Sammle(QAccessibleInterface* wurzel, QList<QAccessibleInterface*>& alle)
+{
+    for (int i = 0; i < wurzel->childCount(); ++i) {
+        alle << wurzel->child(i);
+        Sammle(wurzel->child(i), alle);
+    }
+}
+
+/// The accelerator letters that lead from the menu bar to `ziel`, or empty if none does.
+QList<QChar> Weg(const QList<QAction*>& aktionen, QAction* ziel)
+{
+    for (QAction* a : aktionen) {
+        const qsizetype marke = a->text().indexOf(u'&');
+        if (marke < 0 || marke + 1 >= a->text().size())
+            continue;
+        const QChar buchstabe = a->text()[marke + 1].toUpper();
+        if (a == ziel)
+            return {buchstabe};
+        if (a->menu())
+            if (QList<QChar> rest = Weg(a->menu()->actions(), ziel); !rest.isEmpty())
+                return QList<QChar>{buchstabe} + rest;
+    }
+    return {};
+}
+
+} // namespace
+
+class ZugangTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        dialoge = std::make_unique<TSkriptDialoge>();
+        fenster = std::make_unique<TF_Baum>();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    }
+    void cleanup()
+    {
+        fenster.reset();
+        dialoge.reset();
+    }
+
+    void beschreibungDesBaums_data()
+    {
+        QTest::addColumn<QList<int>>("schluessel");
+        QTest::addColumn<int>("hoechstens");
+        QTest::addColumn<QString>("beschreibung");
+
+        QTest::newRow("leer") << QList<int>{} << 2000 << "Leerer Baum";
+        QTest::newRow("ein Knoten") << QList<int>{50} << 2000 << "50";
+        QTest::newRow("zwei Seiten") << QList<int>{50, 30, 70} << 2000 << "50 (links 30, rechts 70)";
+        QTest::newRow("nur links, darunter rechts")
+            << QList<int>{50, 30, 40} << 2000 << "50 (links 30 (rechts 40))";
+        QTest::newRow("nur rechts, darunter beide")
+            << QList<int>{-5, 70, 60, 80} << 2000 << "-5 (rechts 70 (links 60, rechts 80))";
+        QTest::newRow("tief und breit")
+            << QList<int>{50, 30, 70, 20, 40, 35, 90} << 2000
+            << "50 (links 30 (links 20, rechts 40 (links 35)), rechts 70 (rechts 90))";
+        // The cap counts characters; the ellipsis marks a cut and only a cut.
+        QTest::newRow("genau so lang wie erlaubt")
+            << QList<int>{50, 30, 70} << 24 << "50 (links 30, rechts 70)";
+        QTest::newRow("ein Zeichen zu lang")
+            << QList<int>{50, 30, 70} << 23 << "50 (links 30, rechts 70…";
+        QTest::newRow("Schnitt im Wort") << QList<int>{50, 30, 70} << 8 << "50 (link…";
+        QTest::newRow("Schnitt vor dem Abstieg") << QList<int>{50, 30, 70} << 9 << "50 (links…";
+        QTest::newRow("Schnitt im linken Teilbaum")
+            << QList<int>{50, 30, 70, 20} << 15 << "50 (links 30 (l…";
+    }
+
+    void beschreibungDesBaums()
+    {
+        QFETCH(QList<int>, schluessel);
+        QFETCH(int, hoechstens);
+        QFETCH(QString, beschreibung);
+        std::unique_ptr<TSuchBaum> baum;
+        for (const int s : schluessel)
+            Fuege(baum, std::make_unique<TIntSuchbaum>(s));
+        const std::string text = BaumBeschreibung(baum.get(), std::size_t(hoechstens));
+        QCOMPARE(QString::fromStdString(Win1252ZuUtf8(text)), beschreibung);
+    }
+
+    void beschreibungEinesTiefenBaumsBleibtKurz()
+    {
+        // Keys inserted in order make a list 3000 levels deep: the description reads only
+        // the top of it, and within the cap.
+        std::unique_ptr<TSuchBaum> baum;
+        for (int s = 0; s < 3000; ++s)
+            Fuege(baum, std::make_unique<TIntSuchbaum>(s));
+        const std::string text = BaumBeschreibung(baum.get(), 2000);
+        QCOMPARE(text.size(), std::size_t{2001});
+        QVERIFY(text.starts_with("0 (rechts 1 (rechts 2 (rechts 3 (rechts "));
+        QCOMPARE(text.back(), '\x85');
+    }
+
+    void diagrammSagtWasDerBaumHaelt()
+    {
+        QCOMPARE(Text(fenster->pb_baum, QAccessible::Name), QStringLiteral("Baumdiagramm"));
+        QCOMPARE(Beschreibung(*fenster), QStringLiteral("Leerer Baum"));
+
+        // Each menu command leaves the description matching the tree.
+        dialoge->antworten = {"50", "30", "70", "40", TSkriptDialoge::Abbrechen};
+        for (int i = 0; i < 5; ++i)
+            fenster->mi_Einf->trigger();
+        QCOMPARE(Beschreibung(*fenster), QStringLiteral("50 (links 30 (rechts 40), rechts 70)"));
+        dialoge->antworten = {"30"};
+        QTest::keyClick(fenster.get(), Qt::Key_F3);
+        QCOMPARE(Beschreibung(*fenster), QStringLiteral("50 (links 40, rechts 70)"));
+        dialoge->antworten = {"abc"}; // the error box; the tree stays
+        QTest::keyClick(fenster.get(), Qt::Key_F4);
+        QCOMPARE(Beschreibung(*fenster), QStringLiteral("50 (links 40, rechts 70)"));
+
+        // Texts with characters beyond ASCII are read as they are shown.
+        fenster->mi_adresse->trigger();
+        QCOMPARE(Beschreibung(*fenster), QStringLiteral("Leerer Baum"));
+        dialoge->antworten = {"M\xFCller", "J\xF6rg", "04109", "Leipzig"};
+        fenster->mi_Einf->trigger();
+        QCOMPARE(Beschreibung(*fenster), QStringLiteral("Jörg Müller, wohnt in 04109 Leipzig"));
+    }
+
+    void menueWirdVorgelesen()
+    {
+        QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(fenster->mm_quorbel);
+        QVERIFY(leiste != nullptr);
+        const QStringList erwartet{
+            "Datei [Alt+D]",
+            "  Export [Alt+E]",
+            "    PreOrder [Alt+r]",
+            "    InOrder [Alt+I]",
+            "    PostOrder [Alt+P]",
+            "    LevelOrder [Alt+L]",
+            "  Import [Alt+I]",
+            "  -",
+            "  Beenden [Alt+B]",
+            "Bearbeiten [Alt+B]",
+            "  Neuer Baum [Alt+N]",
+            "    Integer [Alt+I]",
+            "    String [Alt+S]",
+            "    Punkt [Alt+P]",
+            "    Adresse [Alt+A]",
+            "  Baum [Alt+B]",
+            "    Ausgleichen [Alt+A]",
+            "  Knoten [Alt+K]",
+            "    Einfügen [F4]",
+            "    Löschen [F3]",
+            "Ansicht [Alt+A]",
+            "  Aktualisieren [F5]",
+            "  Baumeigenschaften [Alt+B]",
+            "    Baumhöhe [F7]",
+            "    Baumgewicht [F8]",
+            "    Knotenanzahl [F9]",
+            "    mittlerer Weg [F10]",
+        };
+        QCOMPARE(Gliederung(leiste), erwartet);
+    }
+
+    void jederEintragPerBuchstabenErreichbar_data()
+    {
+        QTest::addColumn<QString>("name");
+        // Every command but "Beenden", which ends the test's window (fenster_test closes by
+        // the menu); the letters come from the captions, so a letter twice in one menu or one
+        // that opens nothing fails here.
+        for (const char* name : {"mi_preorder", "mi_inorder", "mi_postorder", "mi_levelorder",
+                                 "mi_import", "mi_integer", "mi_string", "mi_punkt", "mi_adresse",
+                                 "mi_ausgleich", "mi_Einf", "mi_entf", "mi_aktual", "mi_balH",
+                                 "mi_balG", "mi_anzknoten", "mi_weg"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void jederEintragPerBuchstabenErreichbar()
+    {
+        QFETCH(QString, name);
+        auto* ziel = fenster->findChild<QAction*>(name);
+        QVERIFY(ziel != nullptr);
+        const QList<QChar> weg = Weg(fenster->mm_quorbel->actions(), ziel);
+        QVERIFY2(weg.size() >= 2, qPrintable(name));
+        QSignalSpy ausgeloest(ziel, &QAction::triggered);
+        int ausgeloestGesamt = 0;
+        for (QAction* a : fenster->findChildren<QAction*>())
+            connect(a, &QAction::triggered, this, [&] { ++ausgeloestGesamt; });
+
+        QTest::keyClick(fenster.get(), Qt::Key(weg.front().unicode()), Qt::AltModifier);
+        for (qsizetype i = 1; i < weg.size(); ++i) {
+            QWidget* offen = QApplication::activePopupWidget();
+            QVERIFY2(offen != nullptr, qPrintable(QString("kein Menü offen vor ") + weg[i]));
+            QTest::keyClick(offen, Qt::Key(weg[i].unicode()));
+        }
+        QCOMPARE(ausgeloest.count(), 1);
+        QCOMPARE(ausgeloestGesamt, 1);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
+    void eingabedialogWirdVorgelesen()
+    {
+        TEingabeDialog dialog(QStringLiteral("Einfügen"), QStringLiteral("Geben Sie die Zahl an:"),
+                              QStringLiteral("42"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+        QCOMPARE(Text(&dialog, QAccessible::Name), QStringLiteral("Einfügen"));
+        QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(dialog.Feld());
+        QCOMPARE(feld->role(), QAccessible::EditableText);
+        QCOMPARE(feld->text(QAccessible::Name), QStringLiteral("Geben Sie die Zahl an:"));
+        QCOMPARE(feld->text(QAccessible::Value), QStringLiteral("42"));
+        QVERIFY(feld->state().focused);
+        // The prompt is announced as the field's label, too.
+        const auto beschriftet = feld->relations(QAccessible::Label);
+        QCOMPARE(beschriftet.size(), 1);
+        QCOMPARE(beschriftet.front().first->text(QAccessible::Name),
+                 QStringLiteral("Geben Sie die Zahl an:"));
+
+        for (auto [knopf, name] : {std::pair{dialog.OkKnopf(), "OK"},
+                                   std::pair{dialog.AbbrechenKnopf(), "Abbrechen"}}) {
+            QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(knopf);
+            QCOMPARE(zugang->role(), QAccessible::Button);
+            QCOMPARE(zugang->text(QAccessible::Name), QString::fromUtf8(name));
+        }
+
+        // Tab walks field, OK, Abbrechen and back to the field.
+        QList<QWidget*> reihe;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reihe << QApplication::focusWidget();
+        }
+        QCOMPARE(reihe, (QList<QWidget*>{dialog.OkKnopf(), dialog.AbbrechenKnopf(), dialog.Feld()}));
+    }
+
+    void hinweisWirdVorgelesen()
+    {
+        TQtDialoge echte;
+        TDialoge* vorher = SetzeDialoge(&echte);
+        TDialogDiener diener;
+        QStringList namen;
+        bool okHatFokus = false;
+        diener.Dann([&](QDialog& dialog) {
+            QList<QAccessibleInterface*> alle;
+            Sammle(QAccessible::queryAccessibleInterface(&dialog), alle);
+            for (QAccessibleInterface* z : alle)
+                if (z->role() == QAccessible::StaticText || z->role() == QAccessible::Button)
+                    namen << z->text(QAccessible::Name);
+            okHatFokus = QApplication::focusWidget() != nullptr &&
+                         Text(QApplication::focusWidget(), QAccessible::Name) == "OK";
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        QTest::keyClick(fenster.get(), Qt::Key_F9);
+        SetzeDialoge(vorher);
+        QVERIFY(diener.Fertig());
+        QVERIFY2(namen.contains("Ermittlung der Knotenanzahl im Baum\n"
+                                "Diese Option ist noch nicht implementiert."),
+                 qPrintable(namen.join(" | ")));
+        QVERIFY(namen.contains("OK"));
+        QVERIFY(okHatFokus);
+    }
+
+    void fokusLiegtAufDemDiagramm()
+    {
+        // At start-up and whenever a dialog gives the window back, the focus is on the
+        // diagram, so a screen reader reads its description, new tree included.
+        QCOMPARE(QApplication::focusWidget(), fenster->pb_baum);
+        QVERIFY(QAccessible::queryAccessibleInterface(fenster->pb_baum)->state().focused);
+
+        TQtDialoge echte;
+        TDialoge* vorher = SetzeDialoge(&echte);
+        TDialogDiener diener;
+        QString vorschlag;
+        diener.Dann([&](QDialog& dialog) {
+            vorschlag = static_cast<TEingabeDialog&>(dialog).Text();
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        QTest::keyClick(fenster.get(), Qt::Key_F4);
+        SetzeDialoge(vorher);
+        QVERIFY(diener.Fertig());
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), fenster->pb_baum);
+        QCOMPARE(Beschreibung(*fenster), vorschlag);
+    }
+
+    void fensterZeigtDasSymbol()
+    {
+        const QIcon symbol = fenster->windowIcon();
+        for (const int groesse : {16, 48, 256}) {
+            const QImage bild = symbol.pixmap(groesse, groesse).toImage();
+            // Without Qt's SVG icon engine (libqt6svg6) the icon is there but draws nothing.
+            QVERIFY2(!bild.isNull(), "the icon draws nothing: is libqt6svg6 installed?");
+            QCOMPARE(bild.size(), QSize(groesse, groesse));
+            // The tile fills the middle; the corners stay clear of it.
+            QCOMPARE(qAlpha(bild.pixel(groesse / 2, groesse * 3 / 4)), 255);
+            QCOMPARE(qAlpha(bild.pixel(0, 0)), 0);
+        }
+    }
+
+private:
+    std::unique_ptr<TSkriptDialoge> dialoge;
+    std::unique_ptr<TF_Baum> fenster;
+};
+
+QTEST_MAIN(ZugangTest)
+#include "zugang_test.moc"
