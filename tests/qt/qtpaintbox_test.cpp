@@ -1,0 +1,417 @@
+// The Qt paint box, checked by reading the pixels of its picture. Positions come from the
+// layout of the tree drawing and the font's own metrics; glyph shapes are never compared with
+// stored pixels, only with what QPainter draws for the same text in the same font.
+
+#include "platform/qt/qtpaintbox.h"
+
+#include "display/baumanzeige.h"
+#include "support/baumtext.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QFont Schrift()
+{
+    QFont schrift("Arial");
+    schrift.setPixelSize(13);
+    return schrift;
+}
+
+std::unique_ptr<TQtPaintBox> NeueBox(int breite = 400, int hoehe = 300)
+{
+    auto pb = std::make_unique<TQtPaintBox>();
+    pb->setFont(Schrift());
+    pb->resize(breite, hoehe);
+    pb->Refresh();
+    return pb;
+}
+
+QColor Fensterfarbe(const QWidget& w) { return w.palette().color(QPalette::Window); }
+
+bool IstFarbe(const QImage& bild, int x, int y, const QColor& farbe)
+{
+    return bild.pixel(x, y) == farbe.rgb();
+}
+
+bool Dunkel(const QImage& bild, int x, int y) { return qGray(bild.pixel(x, y)) < 128; }
+
+/// The pixels of `bereich` that are not `farbe`.
+int Abweichend(const QImage& bild, const QRect& bereich, const QColor& farbe)
+{
+    int n = 0;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            n += IstFarbe(bild, x, y, farbe) ? 0 : 1;
+    return n;
+}
+
+int Dunkle(const QImage& bild, const QRect& bereich)
+{
+    int n = 0;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            n += Dunkel(bild, x, y) ? 1 : 0;
+    return n;
+}
+
+/// Distance of (x, y) from the segment from `a` to `b`.
+double Abstand(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double laenge2 = QPointF::dotProduct(ab, ab);
+    double t = laenge2 == 0 ? 0 : QPointF::dotProduct(p - a, ab) / laenge2;
+    t = std::clamp(t, 0.0, 1.0);
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
+}
+
+struct TStrecke {
+    QPoint von;
+    QPoint bis;
+};
+
+/// What QPainter draws for `text` with the paint box's font and colours, the cell's top-left
+/// corner at `ecke`, on a picture like the paint box's.
+QImage Vorlage(const TQtPaintBox& pb, QPoint ecke, const QString& text)
+{
+    QImage bild(pb.Bild().size(), pb.Bild().format());
+    bild.setDevicePixelRatio(pb.Bild().devicePixelRatio());
+    bild.fill(Fensterfarbe(pb));
+    QPainter p(&bild);
+    p.setFont(pb.font());
+    p.setPen(pb.palette().color(QPalette::WindowText));
+    p.drawText(ecke + QPoint(0, QFontMetrics(pb.font()).ascent()), text);
+    return bild;
+}
+
+QImage Ausschnitt(const QImage& bild, const QRect& bereich) { return bild.copy(bereich); }
+
+/// Counts the paint events that reach a widget.
+class TMalZaehler : public QObject {
+public:
+    int anzahl = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++anzahl;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestQtPaintBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void zeichnetBaumNachLayout();
+    void textzelleDecktAb();
+    void farbenAusDerPalette();
+    void refreshLoescht();
+    void groessenaenderungLoescht_data();
+    void groessenaenderungLoescht();
+    void zeigtJedenSchrittAn();
+    void schneidetAmRandAb();
+    void ohneFlaeche();
+    void windows1252Texte_data();
+    void windows1252Texte();
+    void messungFolgtTextUndSchrift();
+};
+
+// Qt reports misuse of a painter only as a warning.
+void TestQtPaintBox::init() { QTest::failOnWarning(QRegularExpression(".")); }
+
+// 50(30, 70) on 400 x 300: two levels 150 apart, the children 400 div 4 = 100 to either side.
+// Every pixel that is not the window colour lies in a text cell or on a line, every cell holds
+// ink and hides the end of the line that reaches it, and every line is drawn between its ends.
+void TestQtPaintBox::zeichnetBaumNachLayout()
+{
+    auto pb = NeueBox(400, 300);
+    const auto baum = IntBaum({50, 30, 70});
+    ZeichneBaum(baum.get(), *pb);
+
+    const QImage& bild = pb->Bild();
+    QCOMPARE(bild.size(), QSize(400, 300));
+    const QColor fenster = Fensterfarbe(*pb);
+    const QFontMetrics fm(Schrift());
+    const int h = fm.height();
+    auto zelle = [&](const char* text, int xMitte, int y) {
+        const int w = fm.horizontalAdvance(QString::fromLatin1(text));
+        return QRect(xMitte - w / 2, y, w, h);
+    };
+    const std::vector<QRect> zellen = {zelle("50", 200, 0), zelle("30", 100, 150),
+                                       zelle("70", 300, 150)};
+    const std::vector<TStrecke> strecken = {{{200, h}, {100, 150}}, {{200, h}, {300, 150}}};
+
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            if (IstFarbe(bild, x, y, fenster))
+                continue;
+            bool erklaert = false;
+            for (const QRect& z : zellen)
+                erklaert = erklaert || z.contains(x, y);
+            for (const TStrecke& s : strecken)
+                erklaert = erklaert || Abstand(QPointF(x, y), s.von, s.bis) <= 1.0;
+            QVERIFY2(erklaert, qPrintable(QStringLiteral("stray pixel at %1,%2").arg(x).arg(y)));
+        }
+
+    for (const QRect& z : zellen) {
+        QVERIFY2(Dunkle(bild, z) > 10, "a text cell without ink");
+        // The cell starts where the layout puts it: beside it, on its rows, nothing is drawn.
+        QCOMPARE(Abweichend(bild, QRect(z.left() - 1, z.top(), 1, h), fenster), 0);
+        QCOMPARE(Abweichend(bild, QRect(z.right() + 1, z.top(), 1, h), fenster), 0);
+    }
+
+    for (const TStrecke& s : strecken) {
+        for (const double t : {0.2, 0.5, 0.8}) {
+            const int y = qRound(s.von.y() + t * (s.bis.y() - s.von.y()));
+            const double x = s.von.x() + double(y - s.von.y()) * (s.bis.x() - s.von.x()) /
+                                             (s.bis.y() - s.von.y());
+            const int xi = qRound(x);
+            QVERIFY2(Dunkel(bild, xi - 1, y) || Dunkel(bild, xi, y) || Dunkel(bild, xi + 1, y),
+                     qPrintable(QStringLiteral("no line near %1,%2").arg(xi).arg(y)));
+        }
+        // The line runs up to the child's cell, whose top row (above the glyphs) covers its end.
+        const int xOben =
+            qRound(s.bis.x() - double(s.bis.x() - s.von.x()) / (s.bis.y() - s.von.y()));
+        QVERIFY(Dunkel(bild, xOben - 1, 149) || Dunkel(bild, xOben, 149) ||
+                Dunkel(bild, xOben + 1, 149));
+        QVERIFY(IstFarbe(bild, s.bis.x(), 150, fenster));
+    }
+}
+
+// A text's cell is filled before the text is drawn: whatever lay beneath it is gone, and the
+// cell looks exactly as the text alone on a clear box; around the cell, to the pixel, the lines
+// stay.
+void TestQtPaintBox::textzelleDecktAb()
+{
+    auto pb = NeueBox(300, 100);
+    TCanvas& c = pb->Canvas();
+    const QPoint ecke(60, 30);
+    const std::string text = "Wurzel 4711";
+    const int w = c.TextWidth(text);
+    const int h = c.TextHeight(text);
+    for (const int y :
+         {ecke.y() - 1, ecke.y() + 1, ecke.y() + h / 2, ecke.y() + h - 2, ecke.y() + h}) {
+        c.MoveTo(0, y);
+        c.LineTo(299, y);
+    }
+    c.TextOut(ecke.x(), ecke.y(), text);
+
+    const QImage& bild = pb->Bild();
+    const QRect zelle(ecke, QSize(w, h));
+    const QImage vorlage = Vorlage(*pb, ecke, QString::fromStdString(text));
+    QCOMPARE(Ausschnitt(bild, zelle), Ausschnitt(vorlage, zelle));
+    QCOMPARE(Dunkle(bild, QRect(ecke.x() - 1, ecke.y() - 1, w + 2, 1)), w + 2);
+    QCOMPARE(Dunkle(bild, QRect(ecke.x() - 1, ecke.y() + h, w + 2, 1)), w + 2);
+    QVERIFY(Dunkel(bild, ecke.x() - 1, ecke.y() + 1));
+    QVERIFY(Dunkel(bild, ecke.x() + w, ecke.y() + 1));
+}
+
+// Clearing, cells and glyphs take the colours of the widget's palette; lines are black.
+void TestQtPaintBox::farbenAusDerPalette()
+{
+    auto pb = NeueBox(200, 100);
+    QPalette palette = pb->palette();
+    const QColor fenster(40, 90, 160);
+    const QColor schrift(250, 230, 0);
+    palette.setColor(QPalette::Window, fenster);
+    palette.setColor(QPalette::WindowText, schrift);
+    pb->setPalette(palette);
+    pb->Refresh();
+    QCOMPARE(Abweichend(pb->Bild(), pb->Bild().rect(), fenster), 0);
+
+    TCanvas& c = pb->Canvas();
+    c.MoveTo(10, 10);
+    c.LineTo(190, 10);
+    c.TextOut(20, 5, "Text 88");
+    c.MoveTo(10, 80);
+    c.LineTo(190, 80);
+    const QImage& bild = pb->Bild();
+    // A solid black line one pixel thick.
+    for (int x = 10; x < 190; ++x)
+        QCOMPARE(bild.pixel(x, 80), QColor(Qt::black).rgb());
+    QVERIFY(IstFarbe(bild, 100, 79, fenster) && IstFarbe(bild, 100, 81, fenster));
+    // The cell hides the line beneath it: on its row inside the cell only the window colour
+    // and glyph ink, which blends yellow into blue and is never black.
+    for (int x = 20; x < 20 + c.TextWidth("Text 88"); ++x)
+        QVERIFY(bild.pixel(x, 10) != QColor(Qt::black).rgb());
+    QCOMPARE(bild.pixel(19, 10), QColor(Qt::black).rgb());
+    int gelb = 0;
+    for (int y = 5; y < 5 + c.TextHeight("Text 88"); ++y)
+        for (int x = 20; x < 20 + c.TextWidth("Text 88"); ++x)
+            gelb += bild.pixel(x, y) == schrift.rgb() ? 1 : 0;
+    QVERIFY2(gelb > 5, "no glyph pixel in the palette's text colour");
+}
+
+void TestQtPaintBox::refreshLoescht()
+{
+    auto pb = NeueBox(300, 200);
+    const auto baum = IntBaum({50, 30, 70, 20, 40, 80});
+    ZeichneBaum(baum.get(), *pb);
+    QVERIFY(Abweichend(pb->Bild(), pb->Bild().rect(), Fensterfarbe(*pb)) > 0);
+    pb->Refresh();
+    QCOMPARE(Abweichend(pb->Bild(), pb->Bild().rect(), Fensterfarbe(*pb)), 0);
+}
+
+// A shown widget is cleared by the change of size itself; a hidden one, which Qt tells of its
+// new size only when shown, at the latest by the clearing that starts every drawing.
+void TestQtPaintBox::groessenaenderungLoescht_data()
+{
+    QTest::addColumn<bool>("sichtbar");
+    QTest::newRow("shown") << true;
+    QTest::newRow("hidden") << false;
+}
+
+void TestQtPaintBox::groessenaenderungLoescht()
+{
+    QFETCH(bool, sichtbar);
+    auto pb = NeueBox(300, 200);
+    if (sichtbar) {
+        pb->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pb.get()));
+    }
+    const auto baum = IntBaum({50, 30, 70});
+    ZeichneBaum(baum.get(), *pb);
+    pb->resize(250, 180);
+    if (!sichtbar)
+        pb->Refresh();
+    QCOMPARE(pb->Width(), 250);
+    QCOMPARE(pb->Height(), 180);
+    QCOMPARE(pb->Bild().size(), QSize(250, 180));
+    QCOMPARE(Abweichend(pb->Bild(), pb->Bild().rect(), Fensterfarbe(*pb)), 0);
+}
+
+// On a shown widget, Refresh has repainted it before it returns; every drawing call asks for
+// a repaint, the paint event shows the picture as it is, and drawing goes on after it.
+void TestQtPaintBox::zeigtJedenSchrittAn()
+{
+    auto pb = NeueBox(200, 100);
+    pb->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pb.get()));
+    QCoreApplication::processEvents();
+    TMalZaehler zaehler;
+    pb->installEventFilter(&zaehler);
+
+    pb->Refresh();
+    QCOMPARE(zaehler.anzahl, 1);
+
+    TCanvas& c = pb->Canvas();
+    c.MoveTo(10, 90);
+    c.LineTo(190, 90);
+    QCOMPARE(zaehler.anzahl, 1);
+    QTRY_VERIFY(zaehler.anzahl > 1);
+    c.TextOut(20, 20, "17");
+    const int bisher = zaehler.anzahl;
+    QTRY_VERIFY(zaehler.anzahl > bisher);
+
+    QVERIFY(Dunkel(pb->Bild(), 100, 90));
+    QVERIFY(Dunkle(pb->Bild(), QRect(20, 20, c.TextWidth("17"), c.TextHeight("17"))) > 0);
+    const QImage gezeigt = pb->grab().toImage().convertToFormat(pb->Bild().format());
+    QCOMPARE(gezeigt, pb->Bild());
+}
+
+// What reaches past an edge is cut off there; the part inside is drawn.
+void TestQtPaintBox::schneidetAmRandAb()
+{
+    auto pb = NeueBox(100, 60);
+    TCanvas& c = pb->Canvas();
+    const int w = c.TextWidth("8888");
+    const int h = c.TextHeight("8888");
+    c.TextOut(-w / 2, 60 - h / 2, "8888");
+    c.MoveTo(-100, -40);
+    c.LineTo(200, 110);
+    const QImage& bild = pb->Bild();
+    QCOMPARE(bild.size(), QSize(100, 60));
+    QVERIFY(Dunkle(bild, QRect(0, 60 - h / 2, w / 2, h / 2)) > 0);
+    QVERIFY(Dunkel(bild, 50, 35) || Dunkel(bild, 49, 35) || Dunkel(bild, 51, 35));
+}
+
+// A box of no size, as before the window is laid out, draws nothing and complains of nothing.
+void TestQtPaintBox::ohneFlaeche()
+{
+    auto pb = NeueBox(0, 0);
+    const auto baum = IntBaum({50, 30, 70});
+    ZeichneBaum(baum.get(), *pb);
+    QVERIFY(pb->Bild().isNull());
+    QCOMPARE(pb->Canvas().TextHeight("50"), QFontMetrics(Schrift()).height());
+}
+
+// Texts are Windows-1252 bytes and reach the screen as their characters: measured and drawn
+// exactly as Qt measures and draws the same text given in Unicode. The height is the same for
+// every text, the empty one included.
+void TestQtPaintBox::windows1252Texte_data()
+{
+    QTest::addColumn<QByteArray>("win1252");
+    QTest::addColumn<QString>("unicode");
+    QTest::newRow("a umlaut") << QByteArray("\xE4") << QStringLiteral(u"ä");
+    QTest::newRow("umlauts and sharp s")
+        << QByteArray("\xC4\xD6\xDC\xE4\xF6\xFC\xDF") << QStringLiteral(u"ÄÖÜäöüß");
+    QTest::newRow("euro, where Latin-1 has a control code")
+        << QByteArray("\x80 5") << QStringLiteral(u"€ 5");
+    QTest::newRow("address") << QByteArray("J\xFCrgen M\xFCller, wohnt in 50667 K\xF6ln")
+                             << QStringLiteral(u"Jürgen Müller, wohnt in 50667 Köln");
+    QTest::newRow("point") << QByteArray("(-3|12)") << QStringLiteral(u"(-3|12)");
+    QTest::newRow("empty") << QByteArray("") << QString();
+}
+
+void TestQtPaintBox::windows1252Texte()
+{
+    QFETCH(QByteArray, win1252);
+    QFETCH(QString, unicode);
+    auto pb = NeueBox(400, 40);
+    TCanvas& c = pb->Canvas();
+    const std::string text = win1252.toStdString();
+    const QFontMetrics fm(Schrift());
+
+    QCOMPARE(c.TextWidth(text), fm.horizontalAdvance(unicode));
+    QCOMPARE(c.TextHeight(text), fm.height());
+
+    const QPoint ecke(5, 10);
+    c.TextOut(ecke.x(), ecke.y(), text);
+    QCOMPARE(pb->Bild(), Vorlage(*pb, ecke, unicode));
+    if (!unicode.isEmpty())
+        QVERIFY(pb->Bild() != Vorlage(*pb, ecke, QString(unicode.size(), u'?')));
+}
+
+// Every text is measured as itself over many drawings, whichever texts came before it and
+// whichever drawings asked for it, and in the font the widget has now.
+void TestQtPaintBox::messungFolgtTextUndSchrift()
+{
+    auto pb = NeueBox(400, 100);
+    TCanvas& c = pb->Canvas();
+    std::vector<std::string> texte;
+    for (int i = 0; i < 300; ++i)
+        texte.push_back(std::string(1 + i % 7, char('a' + i % 26)) + std::to_string(i));
+    auto pruefe = [&](const QFont& schrift, int von, int bis) {
+        const QFontMetrics fm(schrift);
+        for (int i = von; i < bis; ++i) {
+            const std::string& t = texte[i % texte.size()];
+            QCOMPARE(c.TextWidth(t), fm.horizontalAdvance(QString::fromStdString(t)));
+            QCOMPARE(c.TextHeight(t), fm.height());
+            c.TextOut(0, 0, t);
+            QCOMPARE(c.TextWidth(t), fm.horizontalAdvance(QString::fromStdString(t)));
+        }
+    };
+    // Drawings of many texts, then of few, then many again: texts of drawings long past are
+    // dropped on the way, and asked for again later.
+    for (const auto [von, bis] : {std::pair{0, 100}, {50, 250}, {240, 250}, {0, 300}}) {
+        pb->Refresh();
+        pruefe(Schrift(), von, bis);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QFont gross = Schrift();
+    gross.setPixelSize(21);
+    pb->setFont(gross);
+    pruefe(gross, 0, 300);
+}
+
+QTEST_MAIN(TestQtPaintBox)
+#include "qtpaintbox_test.moc"
