@@ -300,13 +300,16 @@ private slots:
         QStringList namen;
         bool okHatFokus = false;
         diener.Dann([&](QDialog& dialog) {
+            // The box gives its button the focus once it is active, which may take a moment.
+            okHatFokus = QTest::qWaitFor([] {
+                return QApplication::focusWidget() != nullptr &&
+                       Text(QApplication::focusWidget(), QAccessible::Name) == "OK";
+            });
             QList<QAccessibleInterface*> alle;
             Sammle(QAccessible::queryAccessibleInterface(&dialog), alle);
             for (QAccessibleInterface* z : alle)
                 if (z->role() == QAccessible::StaticText || z->role() == QAccessible::Button)
                     namen << z->text(QAccessible::Name);
-            okHatFokus = QApplication::focusWidget() != nullptr &&
-                         Text(QApplication::focusWidget(), QAccessible::Name) == "OK";
             QTest::keyClick(&dialog, Qt::Key_Return);
         });
         QTest::keyClick(fenster.get(), Qt::Key_F9);
@@ -323,7 +326,7 @@ private slots:
     {
         // At start-up and whenever a dialog gives the window back, the focus is on the
         // diagram, so a screen reader reads its description, new tree included.
-        QCOMPARE(QApplication::focusWidget(), fenster->pb_baum);
+        QTRY_COMPARE(QApplication::focusWidget(), fenster->pb_baum);
         QVERIFY(QAccessible::queryAccessibleInterface(fenster->pb_baum)->state().focused);
 
         TQtDialoge echte;
