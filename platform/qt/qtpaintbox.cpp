@@ -26,6 +26,9 @@ void TQtPaintBox::UebernimmSchrift()
         schrift = font();
         masse = QFontMetrics(schrift);
         texte.clear();
+        reihe.clear();
+        vorigeReihe.clear();
+        naechste = 0;
         letzter = nullptr;
     }
 }
@@ -122,28 +125,41 @@ const TQtPaintBox::TGemessen& TQtPaintBox::Gemessen(std::string_view text)
 {
     if (letzter != nullptr && letzter->first == text)
         return letzter->second;
-    auto gefunden = texte.find(text);
-    if (gefunden == texte.end()) {
+    TTexte::value_type* eintrag = nullptr;
+    if (naechste < vorigeReihe.size() && vorigeReihe[naechste]->first == text) {
+        eintrag = vorigeReihe[naechste];
+    } else if (auto gefunden = texte.find(text); gefunden != texte.end()) {
+        eintrag = &*gefunden;
+    } else {
         QString q = ZuQString(text);
         const std::int32_t breite = masse.horizontalAdvance(q);
-        gefunden =
-            texte.emplace(std::string(text), TGemessen{std::move(q), breite, zeichnung}).first;
-        ++gefragt;
-    } else if (gefunden->second.zeichnung != zeichnung) {
-        gefunden->second.zeichnung = zeichnung;
-        ++gefragt;
+        // Marked as asked for by neither this drawing nor the last.
+        const TGemessen neu{std::move(q), breite, zeichnung - 2, 0};
+        eintrag = &*texte.emplace(std::string(text), neu).first;
     }
-    letzter = &*gefunden;
-    return gefunden->second;
+    TGemessen& g = eintrag->second;
+    if (g.zeichnung != zeichnung) {
+        // Asked for by the last drawing too: this one goes on in the same order from there,
+        // also past a node that was inserted or deleted in between.
+        if (g.zeichnung == zeichnung - 1)
+            naechste = g.stelle + 1;
+        g.zeichnung = zeichnung;
+        g.stelle = static_cast<std::uint32_t>(reihe.size());
+        reihe.push_back(eintrag);
+    }
+    letzter = eintrag;
+    return g;
 }
 
 void TQtPaintBox::NeueZeichnung()
 {
-    if (texte.size() > 2 * gefragt + 64)
+    if (texte.size() > 2 * reihe.size() + 64)
         std::erase_if(texte, [this](const auto& t) { return t.second.zeichnung != zeichnung; });
+    vorigeReihe.swap(reihe);
+    reihe.clear();
+    naechste = 0;
     letzter = nullptr;
     ++zeichnung;
-    gefragt = 0;
 }
 
 void TQtPaintBox::paintEvent(QPaintEvent*)

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class TQtPaintBox : public QWidget, public TPaintBox, private TCanvas {
     Q_OBJECT
@@ -55,12 +56,13 @@ private:
     std::int32_t TextWidth(std::string_view text) override;
     std::int32_t TextHeight(std::string_view text) override;
 
-    /// A text as Qt draws it, its width in the current font, and the last drawing that asked
-    /// for it.
+    /// A text as Qt draws it, its width in the current font, the last drawing that asked for
+    /// it and the place in that drawing's order of asking.
     struct TGemessen {
         QString text;
         std::int32_t breite;
         std::uint32_t zeichnung;
+        std::uint32_t stelle;
     };
     struct TTextHash {
         using is_transparent = void;
@@ -84,8 +86,10 @@ private:
     void BeendeMalen() const;
     /// `text` converted and measured. Shaping a text for its width costs nearly half as much
     /// as drawing it; a drawing asks for each text twice, and mostly for the texts of the
-    /// drawing before (a command changes one node and draws the whole tree anew). So measured
-    /// texts are kept, until they outnumber twice those that the last drawing asked for.
+    /// drawing before, in the same order (a command changes one node and draws the whole tree
+    /// anew). So measured texts are kept, until they outnumber twice those that the last
+    /// drawing asked for; and the next text is looked for first where the last drawing went
+    /// on, which for a large tree is much quicker than looking it up.
     const TGemessen& Gemessen(std::string_view text);
     /// Starts a new drawing, first forgetting the texts that the last one did not ask for if
     /// too many have piled up.
@@ -105,9 +109,12 @@ private:
 
     TTexte texte;
     /// The text asked for last, or null.
-    const TTexte::value_type* letzter = nullptr;
+    TTexte::value_type* letzter = nullptr;
     /// Counts the drawings, each begun by a Refresh.
     std::uint32_t zeichnung = 0;
-    /// How many texts the current drawing has asked for.
-    std::size_t gefragt = 0;
+    /// The texts that this drawing and the last one asked for, each once, in the order asked.
+    std::vector<TTexte::value_type*> reihe;
+    std::vector<TTexte::value_type*> vorigeReihe;
+    /// Where in `vorigeReihe` the next text is likely to stand.
+    std::size_t naechste = 0;
 };

@@ -401,7 +401,7 @@ void TestQtPaintBox::messungFolgtTextUndSchrift()
     };
     // Drawings of many texts, then of few, then many again: texts of drawings long past are
     // dropped on the way, and asked for again later.
-    for (const auto [von, bis] : {std::pair{0, 100}, {50, 250}, {240, 250}, {0, 300}}) {
+    for (const auto& [von, bis] : {std::pair{0, 100}, {50, 250}, {240, 250}, {0, 300}}) {
         pb->Refresh();
         pruefe(Schrift(), von, bis);
         if (QTest::currentTestFailed())
