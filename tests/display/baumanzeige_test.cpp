@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -57,6 +59,9 @@ struct Form {
     std::int32_t breite, hoehe;
     Schritte schritte;
 };
+
+/// Names the row in test output instead of dumping its bytes.
+void PrintTo(const Form& fall, std::ostream* aus) { *aus << fall.name; }
 
 class ZeichneFormTest : public testing::TestWithParam<Form> {};
 

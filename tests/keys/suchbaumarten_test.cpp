@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 
@@ -17,6 +19,9 @@ struct TextPaar {
     std::string kleiner;
     std::string groesser;
 };
+
+/// Names the row in test output instead of dumping its bytes.
+void PrintTo(const TextPaar& fall, std::ostream* aus) { *aus << fall.name; }
 
 class TStr20OrderTest : public testing::TestWithParam<TextPaar> {};
 
@@ -80,6 +85,9 @@ struct Vergleich {
     bool gleich;
     bool groesser;
 };
+
+/// Names the row in test output instead of dumping its bytes.
+void PrintTo(const Vergleich& fall, std::ostream* aus) { *aus << fall.name; }
 
 template <typename Art, typename... Args>
 std::function<std::unique_ptr<TSuchBaum>()> Neu(Args... args)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -14,6 +16,9 @@ struct Umwandlung {
     std::string text;
     std::optional<std::int32_t> wert; // empty: the text is rejected
 };
+
+/// Names the row in test output instead of dumping its bytes.
+void PrintTo(const Umwandlung& fall, std::ostream* aus) { *aus << fall.name; }
 
 class StrToIntTest : public testing::TestWithParam<Umwandlung> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Zeichen {
@@ -9,6 +11,9 @@ struct Zeichen {
     std::string utf8;
     std::string win1252;
 };
+
+/// Names the row in test output instead of dumping its bytes.
+void PrintTo(const Zeichen& fall, std::ostream* aus) { *aus << fall.name; }
 
 class Win1252Test : public testing::TestWithParam<Zeichen> {};
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <random>
 #include <set>
 #include <vector>
@@ -20,6 +22,9 @@ struct EinfuegeFall {
     std::vector<std::int32_t> schluessel;
     const char* baum;
 };
+
+/// Names the row in test output instead of dumping its bytes.
+void PrintTo(const EinfuegeFall& fall, std::ostream* aus) { *aus << fall.name; }
 
 class EinfuegenTest : public testing::TestWithParam<EinfuegeFall> {};
 
@@ -77,6 +82,9 @@ struct LoeschFall {
     bool gefunden;
     const char* baum;
 };
+
+/// Names the row in test output instead of dumping its bytes.
+void PrintTo(const LoeschFall& fall, std::ostream* aus) { *aus << fall.name; }
 
 class LoeschenTest : public testing::TestWithParam<LoeschFall> {};
 
