@@ -1,21 +1,23 @@
-// The search tree core beside std::set: building a tree of N random keys, emptying it again
-// in another random order, and what a node costs in bytes and allocations.
+// The search tree core beside std::set: building a tree of N random keys, emptying it again in
+// another random order, and what a node costs in bytes and allocations.
 //
-// Every measured benchmark has a twin whose name carries the part "BasisSet" where its own
-// carries "Baum"; both work on the same pre-generated keys in the same run, and scripts/bench
-// prints the ratio of their medians.
+// Each benchmark runs the tree and its baseline, std::set with the same pre-generated keys, in
+// turn within every iteration, alternating which goes first, and times each with the CPU clock
+// of the thread. On a machine that others share, a busy moment then slows both sides of a pair
+// alike; the counter "Verhaeltnis" is the median over the iterations of tree time / set time.
+// The benchmark's own time is that of the tree; "ns/Schluessel" and "Basis_ns/Schluessel" give
+// the median time per key of either side.
 //
-// Fairness: the tree side times std::make_unique of the node together with Einfuegen, as
-// std::set allocates its node inside insert. Both sides destroy what they built with the
-// timer paused (one pause per N keys, the same on both sides). A deletion asks with a probe
-// node built on the stack from the key, as the program itself does; std::set erases by the
-// key itself.
+// What is timed: for insertion, std::make_unique of each node together with Einfuegen, as
+// std::set allocates its node inside insert; the tree or set is destroyed outside the timed
+// part on both sides. For deletion, the loop that removes every key, each removed node freed
+// inside it on both sides; the tree or set is built outside the timed part. A deletion asks
+// with a probe node built on the stack from the key, as the program itself does; std::set
+// erases by the key itself.
 //
 // N goes from 10^3 up to 10^5, or up to the value of the environment variable
-// QUORBEL_BENCH_MAX_N.
-//
-// The counters come from a replaced global operator new that counts calls and bytes; both
-// sides pay the same small price for it.
+// QUORBEL_BENCH_MAX_N. The allocation counters come from a replaced global operator new that
+// counts calls and bytes; both sides pay the same small price for it.
 
 #include "keys/suchbaumarten.h"
 
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <new>
@@ -59,6 +62,85 @@ struct Zaehler {
     std::size_t Allokationen() const { return allokationen - allokationen0; }
     std::size_t Bytes() const { return allokierteBytes - bytes0; }
 };
+
+/// CPU time of this thread in nanoseconds: time in which others ran is left out.
+double Jetzt()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+/// What one side measured in one iteration: CPU time, allocations and bytes of the timed part.
+struct Messung {
+    double ns = 0;
+    std::size_t allokationen = 0;
+    std::size_t bytes = 0;
+};
+
+/// Times `schritt`, counting its allocations.
+template <typename Schritt>
+Messung Miss(Schritt&& schritt)
+{
+    const Zaehler zaehler;
+    const double start = Jetzt();
+    schritt();
+    Messung m;
+    m.ns = Jetzt() - start;
+    m.allokationen = zaehler.Allokationen();
+    m.bytes = zaehler.Bytes();
+    return m;
+}
+
+double Median(std::vector<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    const std::size_t mitte = werte.size() / 2;
+    return werte.size() % 2 != 0 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
+}
+
+/// Runs `baum` and `basis` (each doing one measured pass over `n` keys and returning its
+/// Messung) once per iteration, in alternating order, and reports the medians and the counters.
+template <typename Baum, typename Basis>
+void Paarweise(benchmark::State& state, std::size_t n, Baum baum, Basis basis)
+{
+    std::vector<double> zeitBaum;
+    std::vector<double> zeitBasis;
+    std::vector<double> verhaeltnis;
+    Messung summeBaum;
+    Messung summeBasis;
+    bool baumZuerst = true;
+    for (auto _ : state) {
+        Messung a;
+        Messung b;
+        if (baumZuerst) {
+            a = baum();
+            b = basis();
+        } else {
+            b = basis();
+            a = baum();
+        }
+        baumZuerst = !baumZuerst;
+        state.SetIterationTime(a.ns * 1e-9);
+        zeitBaum.push_back(a.ns);
+        zeitBasis.push_back(b.ns);
+        verhaeltnis.push_back(a.ns / b.ns);
+        summeBaum.allokationen += a.allokationen;
+        summeBaum.bytes += a.bytes;
+        summeBasis.allokationen += b.allokationen;
+        summeBasis.bytes += b.bytes;
+    }
+    const auto schluessel = static_cast<double>(n);
+    const auto alle = static_cast<double>(state.iterations()) * schluessel;
+    state.SetItemsProcessed(static_cast<std::int64_t>(alle));
+    state.counters["Verhaeltnis"] = Median(verhaeltnis);
+    state.counters["ns/Schluessel"] = Median(zeitBaum) / schluessel;
+    state.counters["Basis_ns/Schluessel"] = Median(zeitBasis) / schluessel;
+    state.counters["allok/Schluessel"] = static_cast<double>(summeBaum.allokationen) / alle;
+    state.counters["Basis_allok/Schluessel"] = static_cast<double>(summeBasis.allokationen) / alle;
+    state.counters["Bytes/Schluessel"] = static_cast<double>(summeBaum.bytes) / alle;
+    state.counters["Basis_Bytes/Schluessel"] = static_cast<double>(summeBasis.bytes) / alle;
+}
 
 // ---- keys -------------------------------------------------------------------------------
 
@@ -128,114 +210,71 @@ std::unique_ptr<TSuchBaum> BaueBaum(const std::vector<Schluessel>& schluessel)
     return baum;
 }
 
-/// Allocations and bytes asked for by the timed part of every iteration.
-struct Summe {
-    std::size_t allokationen = 0;
-    std::size_t bytes = 0;
-    void operator+=(const Zaehler& z)
-    {
-        allokationen += z.Allokationen();
-        bytes += z.Bytes();
-    }
-};
-
-void Kennzahlen(benchmark::State& state, std::size_t n, const Summe& summe)
+template <typename Schluessel>
+std::set<Schluessel> BaueSet(const std::vector<Schluessel>& schluessel)
 {
-    const auto ops = static_cast<double>(state.iterations()) * static_cast<double>(n);
-    state.SetItemsProcessed(static_cast<std::int64_t>(ops));
-    state.counters["allok/Schluessel"] = static_cast<double>(summe.allokationen) / ops;
-    state.counters["Bytes/Schluessel"] = static_cast<double>(summe.bytes) / ops;
+    std::set<Schluessel> menge;
+    for (const Schluessel& k : schluessel)
+        menge.insert(k);
+    return menge;
 }
 
-// ---- insertion --------------------------------------------------------------------------
+// ---- insertion and deletion -------------------------------------------------------------
 
 template <typename Schluessel>
-void EinfuegenBaum(benchmark::State& state, const std::vector<Schluessel>& schluessel)
+void EinfuegenPaarweise(benchmark::State& state, const std::vector<Schluessel>& schluessel)
 {
-    Summe summe;
-    for (auto _ : state) {
-        const Zaehler zaehler;
-        std::unique_ptr<TSuchBaum> baum = BaueBaum(schluessel);
-        summe += zaehler;
-        benchmark::DoNotOptimize(baum.get());
-        state.PauseTiming();
-        baum.reset();
-        state.ResumeTiming();
-    }
-    Kennzahlen(state, schluessel.size(), summe);
+    Paarweise(
+        state, schluessel.size(),
+        [&] {
+            std::unique_ptr<TSuchBaum> baum;
+            const Messung m = Miss([&] { baum = BaueBaum(schluessel); });
+            benchmark::DoNotOptimize(baum.get());
+            return m;
+        },
+        [&] {
+            std::set<Schluessel> menge;
+            const Messung m = Miss([&] { menge = BaueSet(schluessel); });
+            benchmark::DoNotOptimize(&menge);
+            return m;
+        });
 }
 
-template <typename Schluessel>
-void EinfuegenSet(benchmark::State& state, const std::vector<Schluessel>& schluessel)
+void Einfuegen_Int(benchmark::State& state)
 {
-    Summe summe;
-    for (auto _ : state) {
-        const Zaehler zaehler;
-        std::set<Schluessel> menge;
-        for (const Schluessel& k : schluessel)
-            menge.insert(k);
-        summe += zaehler;
-        benchmark::DoNotOptimize(&menge);
-        state.PauseTiming();
-        menge.clear();
-        state.ResumeTiming();
-    }
-    Kennzahlen(state, schluessel.size(), summe);
+    EinfuegenPaarweise(state, Zahlen(static_cast<std::size_t>(state.range(0))).einfuegen);
 }
 
-void Einfuegen_Int_Baum(benchmark::State& state)
+void Einfuegen_Str(benchmark::State& state)
 {
-    EinfuegenBaum(state, Zahlen(static_cast<std::size_t>(state.range(0))).einfuegen);
-}
-void Einfuegen_Int_Set(benchmark::State& state)
-{
-    EinfuegenSet(state, Zahlen(static_cast<std::size_t>(state.range(0))).einfuegen);
-}
-void Einfuegen_Str_Baum(benchmark::State& state)
-{
-    EinfuegenBaum(state, Texte(static_cast<std::size_t>(state.range(0))));
-}
-void Einfuegen_Str_Set(benchmark::State& state)
-{
-    EinfuegenSet(state, Texte(static_cast<std::size_t>(state.range(0))));
+    EinfuegenPaarweise(state, Texte(static_cast<std::size_t>(state.range(0))));
 }
 
-// ---- deletion ---------------------------------------------------------------------------
-
-void Loeschen_Int_Baum(benchmark::State& state)
+void Loeschen_Int(benchmark::State& state)
 {
     const IntSchluessel& s = Zahlen(static_cast<std::size_t>(state.range(0)));
-    Summe summe;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::unique_ptr<TSuchBaum> baum = BaueBaum(s.einfuegen);
-        const Zaehler zaehler;
-        state.ResumeTiming();
-        for (const std::int32_t k : s.loeschen) {
-            bool gefunden = false;
-            baum = Loeschen(std::move(baum), TIntSuchbaum(k), gefunden);
-        }
-        benchmark::DoNotOptimize(baum.get());
-        summe += zaehler;
-    }
-    Kennzahlen(state, s.loeschen.size(), summe);
-}
-
-void Loeschen_Int_Set(benchmark::State& state)
-{
-    const IntSchluessel& s = Zahlen(static_cast<std::size_t>(state.range(0)));
-    Summe summe;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::set<std::int32_t> menge(s.einfuegen.begin(), s.einfuegen.end());
-        const Zaehler zaehler;
-        state.ResumeTiming();
-        for (const std::int32_t k : s.loeschen)
-            menge.erase(k);
-        benchmark::DoNotOptimize(&menge);
-        summe += zaehler;
-    }
-    Kennzahlen(state, s.loeschen.size(), summe);
+    Paarweise(
+        state, s.loeschen.size(),
+        [&] {
+            std::unique_ptr<TSuchBaum> baum = BaueBaum(s.einfuegen);
+            const Messung m = Miss([&] {
+                for (const std::int32_t k : s.loeschen) {
+                    bool gefunden = false;
+                    baum = Loeschen(std::move(baum), TIntSuchbaum(k), gefunden);
+                }
+            });
+            benchmark::DoNotOptimize(baum.get());
+            return m;
+        },
+        [&] {
+            std::set<std::int32_t> menge = BaueSet(s.einfuegen);
+            const Messung m = Miss([&] {
+                for (const std::int32_t k : s.loeschen)
+                    menge.erase(k);
+            });
+            benchmark::DoNotOptimize(&menge);
+            return m;
+        });
 }
 
 // ---- memory -----------------------------------------------------------------------------
@@ -252,13 +291,11 @@ void ZaehleKnotenart(benchmark::State& state, const char* art, Erzeuge erzeuge)
         sonden.push_back(erzeuge(zufall));
 
     std::unique_ptr<TSuchBaum> baum;
-    std::size_t eingefuegt = 0;
     const Zaehler beimEinfuegen;
     for (int i = 0; i < n; ++i) {
         bool vorhanden = false;
         std::unique_ptr<TSuchBaum> kandidat = erzeuge(zufall);
         baum = Einfuegen(std::move(baum), std::move(kandidat), vorhanden);
-        eingefuegt += vorhanden ? 0 : 1;
     }
     const std::size_t einfuegen = beimEinfuegen.Allokationen();
 
@@ -276,15 +313,15 @@ void ZaehleKnotenart(benchmark::State& state, const char* art, Erzeuge erzeuge)
     }
     const std::size_t loeschen = beimLoeschen.Allokationen();
 
-    // A candidate whose key was present was not taken and has been freed: it still cost its
-    // one allocation, so count per candidate.
-    state.counters[std::string(art) + ".allok/Einfuegen"] = static_cast<double>(einfuegen) / n;
-    state.counters[std::string(art) + ".allok/Vergleich"] = static_cast<double>(vergleiche) / (2 * n);
-    state.counters[std::string(art) + ".allok/Loeschen"] = static_cast<double>(loeschen) / n;
-    benchmark::DoNotOptimize(eingefuegt);
+    // A candidate whose key was present is not taken and is freed; it still cost its one
+    // allocation, so the count is per candidate.
+    const std::string name(art);
+    state.counters[name + ".allok/Einfuegen"] = static_cast<double>(einfuegen) / n;
+    state.counters[name + ".allok/Vergleich"] = static_cast<double>(vergleiche) / (2 * n);
+    state.counters[name + ".allok/Loeschen"] = static_cast<double>(loeschen) / n;
 }
 
-/// A text of `laenge` random lower-case letters, made without allocating.
+/// A text of `laenge` random letters out of the first `buchstaben`, made without allocating.
 struct Zufallstext {
     char zeichen[TStr20::MaxLaenge + 5];
     std::size_t laenge;
@@ -330,17 +367,14 @@ void Groessen(benchmark::internal::Benchmark* b)
 {
     for (std::int64_t n = 1'000; n <= GroesstesN(); n *= 10)
         b->Arg(n);
-    b->Unit(benchmark::kMicrosecond);
+    b->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 
 } // namespace
 
-BENCHMARK(Einfuegen_Int_Baum)->Name("Einfuegen_Int/Baum")->Apply(Groessen);
-BENCHMARK(Einfuegen_Int_Set)->Name("Einfuegen_Int/BasisSet")->Apply(Groessen);
-BENCHMARK(Loeschen_Int_Baum)->Name("Loeschen_Int/Baum")->Apply(Groessen);
-BENCHMARK(Loeschen_Int_Set)->Name("Loeschen_Int/BasisSet")->Apply(Groessen);
-BENCHMARK(Einfuegen_Str_Baum)->Name("Einfuegen_Str/Baum")->Apply(Groessen);
-BENCHMARK(Einfuegen_Str_Set)->Name("Einfuegen_Str/BasisSet")->Apply(Groessen);
+BENCHMARK(Einfuegen_Int)->Apply(Groessen);
+BENCHMARK(Loeschen_Int)->Apply(Groessen);
+BENCHMARK(Einfuegen_Str)->Apply(Groessen);
 BENCHMARK(Speicher)->Iterations(1);
 
 BENCHMARK_MAIN();
