@@ -142,7 +142,14 @@ void Zeichnen(benchmark::State& state, int baeume)
     std::vector<const TSuchBaum*> liste;
     for (int i = 0; i < baeume; ++i)
         liste.push_back(Baum(state.range(0), i));
+    // A large tree is drawn only once or twice in a run: the first drawing must not be the
+    // one that meets new texts. With one tree it is drawn once beforehand; with several the
+    // turn starts at a tree that the run before (of one tree, or of other sizes) did not draw.
     std::size_t naechster = 0;
+    if (baeume == 1)
+        ZeichneBaum(liste[0], *paintBox);
+    else
+        naechster = 1;
     for (auto _ : state) {
         ZeichneBaum(liste[naechster], *paintBox);
         naechster = (naechster + 1) % liste.size();
