@@ -27,7 +27,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <map>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <new>
 #include <random>
@@ -62,6 +66,39 @@ struct Zaehler {
     std::size_t Allokationen() const { return allokationen - allokationen0; }
     std::size_t Bytes() const { return allokierteBytes - bytes0; }
 };
+
+// Both sides take their nodes from the same heap, whose state would otherwise depend on what
+// ran before: glibc hands out freed small blocks again in the reverse order of freeing, so the
+// nodes of a build would lie scattered over the memory of whatever was destroyed last, and
+// would favour the side that happens to run on a fresher heap. Before every build, therefore,
+// the freed blocks are merged back into contiguous free memory, which glibc does when it meets
+// a large request, and both sides lay out their nodes as in a fresh program. Memory once taken
+// is kept rather than given back to the system, so that no side pays for fresh pages that the
+// other did not; enough for the largest build is taken at the start.
+
+/// Merges the freed blocks. Called outside the timed part.
+void RaeumeHalde()
+{
+#ifdef __GLIBC__
+    std::free(std::malloc(64 * 1024));
+#endif
+}
+
+/// Keeps memory once taken, and takes enough for `schluessel` keys on either side at once.
+void BereiteHaldeVor(std::size_t schluessel)
+{
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    std::vector<void*> bloecke(2 * schluessel);
+    for (void*& b : bloecke)
+        b = std::malloc(96);
+    for (void* b : bloecke)
+        std::free(b);
+    RaeumeHalde();
+#else
+    (void)schluessel;
+#endif
+}
 
 /// CPU time of this thread in nanoseconds: time in which others ran is left out.
 double Jetzt()
@@ -227,12 +264,14 @@ void EinfuegenPaarweise(benchmark::State& state, const std::vector<Schluessel>& 
     Paarweise(
         state, schluessel.size(),
         [&] {
+            RaeumeHalde();
             std::unique_ptr<TSuchBaum> baum;
             const Messung m = Miss([&] { baum = BaueBaum(schluessel); });
             benchmark::DoNotOptimize(baum.get());
             return m;
         },
         [&] {
+            RaeumeHalde();
             std::set<Schluessel> menge;
             const Messung m = Miss([&] { menge = BaueSet(schluessel); });
             benchmark::DoNotOptimize(&menge);
@@ -256,6 +295,7 @@ void Loeschen_Int(benchmark::State& state)
     Paarweise(
         state, s.loeschen.size(),
         [&] {
+            RaeumeHalde();
             std::unique_ptr<TSuchBaum> baum = BaueBaum(s.einfuegen);
             const Messung m = Miss([&] {
                 for (const std::int32_t k : s.loeschen) {
@@ -267,6 +307,7 @@ void Loeschen_Int(benchmark::State& state)
             return m;
         },
         [&] {
+            RaeumeHalde();
             std::set<std::int32_t> menge = BaueSet(s.einfuegen);
             const Messung m = Miss([&] {
                 for (const std::int32_t k : s.loeschen)
@@ -377,4 +418,13 @@ BENCHMARK(Loeschen_Int)->Apply(Groessen);
 BENCHMARK(Einfuegen_Str)->Apply(Groessen);
 BENCHMARK(Speicher)->Iterations(1);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    BereiteHaldeVor(static_cast<std::size_t>(GroesstesN()));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
