@@ -146,7 +146,10 @@ void Paarweise(benchmark::State& state, std::size_t n, Baum baum, Basis basis)
     std::vector<double> verhaeltnis;
     Messung summeBaum;
     Messung summeBasis;
-    bool baumZuerst = true;
+    // Which side goes first alternates from one iteration to the next and carries over into
+    // the next repetition, so that both orders occur even with one iteration per repetition.
+    static std::map<std::size_t, bool> baumZuerstBei;
+    bool& baumZuerst = baumZuerstBei.try_emplace(n, true).first->second;
     for (auto _ : state) {
         Messung a;
         Messung b;
