@@ -18,18 +18,6 @@
 
 namespace {
 
-/// Types `text` character by character, as a keyboard would; unlike QTest::keyClicks this
-/// takes any character, not only Latin-1.
-void Schreibe(QWidget* ziel, const QString& text)
-{
-    for (const QChar zeichen : text) {
-        QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
-        QApplication::sendEvent(ziel, &druck);
-        QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
-        QApplication::sendEvent(ziel, &los);
-    }
-}
-
 TEingabeDialog& Eingabe(QDialog& dialog)
 {
     auto* eingabe = dynamic_cast<TEingabeDialog*>(&dialog);
@@ -60,14 +48,6 @@ TDialogDiener::Handler Tippe(const QString& text)
         Schreibe(Eingabe(dialog).Feld(), text);
         QTest::keyClick(Eingabe(dialog).Feld(), Qt::Key_Return);
     };
-}
-
-/// Presses a key in the window once it is active again: after a dialog closes, the window
-/// gets the focus back only when the event loop has run.
-void Druecke(QWidget& fenster, Qt::Key taste)
-{
-    QVERIFY(QTest::qWaitForWindowActive(&fenster));
-    QTest::keyClick(&fenster, taste);
 }
 
 TDialogDiener::Handler Enter()
@@ -111,7 +91,8 @@ private slots:
             Schreibe(e.Feld(), "42"); // replaces the selection
             QTest::keyClick(e.Feld(), Qt::Key_Return);
         });
-        std::string text = "\xE4" "b";
+        std::string text = "\xE4"
+                           "b";
         QVERIFY(InputQuery("Einf\xFCgen", "Geben Sie die Zahl an:", text));
         QCOMPARE(text, std::string("42"));
     }
@@ -151,7 +132,8 @@ private slots:
         });
         std::string text;
         QVERIFY(InputQuery("c", "p", text));
-        QCOMPARE(text, std::string("M\xFC\xDFig ?\xF3" "d? \x80"));
+        QCOMPARE(text, std::string("M\xFC\xDFig ?\xF3"
+                                   "d? \x80"));
     }
 
     void hoechstens255Zeichen()
@@ -230,7 +212,8 @@ private slots:
         diener->Dann(Tippe(QStringLiteral("Grüße ł")));
         Druecke(fenster, Qt::Key_F4);
         QVERIFY(diener->Fertig());
-        QCOMPARE(fenster.suchbaum->AlsText(), std::string("Gr\xFC\xDF" "e ?"));
+        QCOMPARE(fenster.suchbaum->AlsText(), std::string("Gr\xFC\xDF"
+                                                          "e ?"));
     }
 
     void tastenDesFenstersRuhenWaehrendEinDialogOffenIst()

@@ -59,3 +59,23 @@ private:
     QPointer<QDialog> bedient;
     std::deque<Handler> warteschlange;
 };
+
+/// Types `text` character by character, as a keyboard would; unlike QTest::keyClicks this
+/// takes any character, not only Latin-1.
+inline void Schreibe(QWidget* ziel, const QString& text)
+{
+    for (const QChar zeichen : text) {
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+        QApplication::sendEvent(ziel, &druck);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+        QApplication::sendEvent(ziel, &los);
+    }
+}
+
+/// Presses a key in the window once it is active again: after a dialog closes, the window
+/// gets the focus back only when the event loop has run.
+inline void Druecke(QWidget& fenster, Qt::Key taste)
+{
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    QTest::keyClick(&fenster, taste);
+}

@@ -21,20 +21,6 @@
 
 namespace {
 
-void Schreibe(QWidget* ziel, const QString& text)
-{
-    for (const QChar zeichen : text) {
-        QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
-        QApplication::sendEvent(ziel, &druck);
-    }
-}
-
-void Druecke(QWidget& fenster, Qt::Key taste)
-{
-    QVERIFY(QTest::qWaitForWindowActive(&fenster));
-    QTest::keyClick(&fenster, taste);
-}
-
 /// Replaces the pre-filled text by `text` and confirms.
 TDialogDiener::Handler Antwort(const QString& text)
 {
@@ -66,10 +52,18 @@ std::unique_ptr<TSuchBaum> Startbaum(int art)
         std::unique_ptr<TSuchBaum> k;
         const std::string s = std::to_string(i);
         switch (art) {
-        case 0: k = std::make_unique<TIntSuchbaum>(i); break;
-        case 1: k = std::make_unique<TStringSuchbaum>(s); break;
-        case 2: k = std::make_unique<TPointSuchbaum>(i, i); break;
-        default: k = std::make_unique<TAdressSuchbaum>(s, s, s, s); break;
+        case 0:
+            k = std::make_unique<TIntSuchbaum>(i);
+            break;
+        case 1:
+            k = std::make_unique<TStringSuchbaum>(s);
+            break;
+        case 2:
+            k = std::make_unique<TPointSuchbaum>(i, i);
+            break;
+        default:
+            k = std::make_unique<TAdressSuchbaum>(s, s, s, s);
+            break;
         }
         Fuege(baum, std::move(k));
     }
@@ -111,37 +105,36 @@ private slots:
         QTest::newRow("empty number") << 0 << true << QStringList{""} << kein.arg("") << 3;
         QTest::newRow("only blanks") << 0 << true << QStringList{"   "} << kein.arg("   ") << 3;
         QTest::newRow("greatest") << 0 << true << QStringList{"2147483647"} << "" << 4;
-        QTest::newRow("past greatest") << 0 << true << QStringList{"2147483648"}
-                                       << kein.arg("2147483648") << 3;
+        QTest::newRow("past greatest")
+            << 0 << true << QStringList{"2147483648"} << kein.arg("2147483648") << 3;
         QTest::newRow("smallest") << 0 << true << QStringList{"-2147483648"} << "" << 4;
-        QTest::newRow("past smallest") << 0 << true << QStringList{"-2147483649"}
-                                       << kein.arg("-2147483649") << 3;
+        QTest::newRow("past smallest")
+            << 0 << true << QStringList{"-2147483649"} << kein.arg("-2147483649") << 3;
         QTest::newRow("hex all bits") << 0 << true << QStringList{"$FFFFFFFF"} << "" << 4;
         QTest::newRow("hex 0x") << 0 << true << QStringList{"0x80000000"} << "" << 4;
-        QTest::newRow("hex nine digits") << 0 << true << QStringList{"$100000000"}
-                                         << kein.arg("$100000000") << 3;
-        QTest::newRow("hex present") << 0 << true << QStringList{"x32"}
-                                     << "Element bereits vorhanden." << 3;
-        QTest::newRow("umlauts as number") << 0 << true << QStringList{umlaute}
-                                           << kein.arg(umlaute) << 3;
+        QTest::newRow("hex nine digits")
+            << 0 << true << QStringList{"$100000000"} << kein.arg("$100000000") << 3;
+        QTest::newRow("hex present")
+            << 0 << true << QStringList{"x32"} << "Element bereits vorhanden." << 3;
+        QTest::newRow("umlauts as number")
+            << 0 << true << QStringList{umlaute} << kein.arg(umlaute) << 3;
         QTest::newRow("delete empty") << 0 << false << QStringList{""} << kein.arg("") << 3;
         QTest::newRow("delete blanks") << 0 << false << QStringList{" "} << kein.arg(" ") << 3;
-        QTest::newRow("delete absent") << 0 << false << QStringList{"51"}
-                                       << "Element ist nicht vorhanden." << 3;
+        QTest::newRow("delete absent")
+            << 0 << false << QStringList{"51"} << "Element ist nicht vorhanden." << 3;
         QTest::newRow("text umlauts") << 1 << true << QStringList{umlaute} << "" << 4;
         QTest::newRow("text outside 1252") << 1 << true << QStringList{"łŁ中😀"} << "" << 4;
         QTest::newRow("text empty") << 1 << true << QStringList{""} << "" << 4;
         QTest::newRow("text blanks") << 1 << true << QStringList{"   "} << "" << 4;
         QTest::newRow("point empty") << 2 << true << QStringList{"", ""} << kein.arg("") << 3;
         QTest::newRow("point bad x") << 2 << true << QStringList{"ä", "1"} << kein.arg("ä") << 3;
-        QTest::newRow("point extremes") << 2 << true << QStringList{"-2147483648", "2147483647"}
-                                        << "" << 4;
+        QTest::newRow("point extremes")
+            << 2 << true << QStringList{"-2147483648", "2147483647"} << "" << 4;
         QTest::newRow("address empty") << 3 << true << QStringList{"", "", "", ""} << "" << 4;
-        QTest::newRow("address umlauts") << 3 << true
-                                         << QStringList{umlaute, umlaute, umlaute, umlaute}
-                                         << "" << 4;
-        QTest::newRow("address delete absent") << 3 << false << QStringList{"", "", "", ""}
-                                               << "Element ist nicht vorhanden." << 3;
+        QTest::newRow("address umlauts")
+            << 3 << true << QStringList{umlaute, umlaute, umlaute, umlaute} << "" << 4;
+        QTest::newRow("address delete absent")
+            << 3 << false << QStringList{"", "", "", ""} << "Element ist nicht vorhanden." << 3;
     }
 
     void eingaben()
@@ -180,7 +173,8 @@ private slots:
             const qsizetype boxen = meldungen.size();
             Druecke(*fenster, Qt::Key_F4);
             QVERIFY(diener->Fertig());
-            QCOMPARE(Knotenzahl(fenster->suchbaum.get()), vorher + (meldungen.size() > boxen ? 0 : 1));
+            QCOMPARE(Knotenzahl(fenster->suchbaum.get()),
+                     vorher + (meldungen.size() > boxen ? 0 : 1));
         }
         diener->sonst = nullptr;
         QCOMPARE(Knotenzahl(fenster->suchbaum.get()) + meldungen.size(), std::size_t{40});
