@@ -10,13 +10,17 @@
 
 class TNachErstemBild : public QObject {
 public:
-    explicit TNachErstemBild(QWidget& fenster) : fenster(fenster) { qApp->installEventFilter(this); }
+    explicit TNachErstemBild(QWidget& fenster) : fenster(fenster)
+    {
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override
     {
         auto* widget = qobject_cast<QWidget*>(ziel);
-        if (!gemalt && ereignis->type() == QEvent::Paint && widget && widget->window() == &fenster) {
+        if (!gemalt && ereignis->type() == QEvent::Paint && widget &&
+            widget->window() == &fenster) {
             gemalt = true;
             // Quit once this paint event, and whatever else is queued with it, is done.
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);

@@ -15,7 +15,10 @@ namespace {
 
 using Antworten = std::vector<std::string>;
 
-std::string ZufallsZahl(std::int32_t ab, std::int32_t anzahl) { return IntToStr(ab + Random(anzahl)); }
+std::string ZufallsZahl(std::int32_t ab, std::int32_t anzahl)
+{
+    return IntToStr(ab + Random(anzahl));
+}
 
 std::string DreiBuchstaben()
 {
@@ -35,7 +38,8 @@ const std::vector<Feld>& Felder(std::int32_t baumart)
 {
     static const std::vector<Feld> keine;
     static const std::vector<Feld> felder[] = {
-        {{"Geben Sie die Zahl an:", "Geben Sie die Wurzel an:", [] { return ZufallsZahl(0, 1000); }}},
+        {{"Geben Sie die Zahl an:", "Geben Sie die Wurzel an:",
+          [] { return ZufallsZahl(0, 1000); }}},
         {{"Geben Sie die Zeichenkette an:", "Geben Sie die Zeichenkette an:", DreiBuchstaben}},
         {{"Geben Sie die x-Koordinate an:", "Geben Sie die x-Koordinate an:",
           [] { return ZufallsZahl(0, 100); }},

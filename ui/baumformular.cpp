@@ -78,34 +78,50 @@ void TF_Baum::BaueMenue()
 
     mi_datei = menue(mm_quorbel, "mi_datei", QStringLiteral("&Datei"));
     mi_export = menue(mi_datei, "mi_export", QStringLiteral("&Export"));
-    mi_preorder = eintrag(mi_export, "mi_preorder", QStringLiteral("P&reOrder"), &TF_Baum::mi_preorderClick);
-    mi_inorder = eintrag(mi_export, "mi_inorder", QStringLiteral("&InOrder"), &TF_Baum::mi_inorderClick);
-    mi_postorder = eintrag(mi_export, "mi_postorder", QStringLiteral("&PostOrder"), &TF_Baum::mi_postorderClick);
-    mi_levelorder = eintrag(mi_export, "mi_levelorder", QStringLiteral("&LevelOrder"), &TF_Baum::mi_levelorderClick);
+    mi_preorder =
+        eintrag(mi_export, "mi_preorder", QStringLiteral("P&reOrder"), &TF_Baum::mi_preorderClick);
+    mi_inorder =
+        eintrag(mi_export, "mi_inorder", QStringLiteral("&InOrder"), &TF_Baum::mi_inorderClick);
+    mi_postorder = eintrag(mi_export, "mi_postorder", QStringLiteral("&PostOrder"),
+                           &TF_Baum::mi_postorderClick);
+    mi_levelorder = eintrag(mi_export, "mi_levelorder", QStringLiteral("&LevelOrder"),
+                            &TF_Baum::mi_levelorderClick);
     mi_import = eintrag(mi_datei, "mi_import", QStringLiteral("&Import"), &TF_Baum::mi_importClick);
     MI_Trenner_Datei1 = mi_datei->addSeparator();
     MI_Trenner_Datei1->setObjectName(QStringLiteral("MI_Trenner_Datei1"));
-    mi_beenden = eintrag(mi_datei, "mi_beenden", QStringLiteral("&Beenden"), &TF_Baum::mi_beendenClick);
+    mi_beenden =
+        eintrag(mi_datei, "mi_beenden", QStringLiteral("&Beenden"), &TF_Baum::mi_beendenClick);
 
     mi_bearbeiten = menue(mm_quorbel, "mi_bearbeiten", QStringLiteral("&Bearbeiten"));
     mi_neuerbaum = menue(mi_bearbeiten, "mi_neuerbaum", QStringLiteral("&Neuer Baum"));
-    mi_integer = eintrag(mi_neuerbaum, "mi_integer", QStringLiteral("Integer"), &TF_Baum::mi_integerClick);
-    mi_string = eintrag(mi_neuerbaum, "mi_string", QStringLiteral("String"), &TF_Baum::mi_stringClick);
+    mi_integer =
+        eintrag(mi_neuerbaum, "mi_integer", QStringLiteral("Integer"), &TF_Baum::mi_integerClick);
+    mi_string =
+        eintrag(mi_neuerbaum, "mi_string", QStringLiteral("String"), &TF_Baum::mi_stringClick);
     mi_punkt = eintrag(mi_neuerbaum, "mi_punkt", QStringLiteral("Punkt"), &TF_Baum::mi_punktClick);
-    mi_adresse = eintrag(mi_neuerbaum, "mi_adresse", QStringLiteral("Adresse"), &TF_Baum::mi_adresseClick);
+    mi_adresse =
+        eintrag(mi_neuerbaum, "mi_adresse", QStringLiteral("Adresse"), &TF_Baum::mi_adresseClick);
     mi_baum = menue(mi_bearbeiten, "mi_baum", QStringLiteral("&Baum"));
-    mi_ausgleich = eintrag(mi_baum, "mi_ausgleich", QStringLiteral("&Ausgleichen"), &TF_Baum::mi_ausgleichClick);
+    mi_ausgleich = eintrag(mi_baum, "mi_ausgleich", QStringLiteral("&Ausgleichen"),
+                           &TF_Baum::mi_ausgleichClick);
     mi_knoten = menue(mi_bearbeiten, "mi_knoten", QStringLiteral("&Knoten"));
-    mi_Einf = eintrag(mi_knoten, "mi_Einf", QStringLiteral("&Einfügen"), &TF_Baum::mi_einfuegenClick, Qt::Key_F4);
-    mi_entf = eintrag(mi_knoten, "mi_entf", QStringLiteral("&Löschen"), &TF_Baum::mi_loeschenClick, Qt::Key_F3);
+    mi_Einf = eintrag(mi_knoten, "mi_Einf", QStringLiteral("&Einfügen"),
+                      &TF_Baum::mi_einfuegenClick, Qt::Key_F4);
+    mi_entf = eintrag(mi_knoten, "mi_entf", QStringLiteral("&Löschen"), &TF_Baum::mi_loeschenClick,
+                      Qt::Key_F3);
 
     mi_ansicht = menue(mm_quorbel, "mi_ansicht", QStringLiteral("&Ansicht"));
-    mi_aktual = eintrag(mi_ansicht, "mi_aktual", QStringLiteral("&Aktualisieren"), &TF_Baum::mi_aktualClick, Qt::Key_F5);
+    mi_aktual = eintrag(mi_ansicht, "mi_aktual", QStringLiteral("&Aktualisieren"),
+                        &TF_Baum::mi_aktualClick, Qt::Key_F5);
     mi_baumeigen = menue(mi_ansicht, "mi_baumeigen", QStringLiteral("&Baumeigenschaften"));
-    mi_balH = eintrag(mi_baumeigen, "mi_balH", QStringLiteral("Baum&höhe"), &TF_Baum::mi_balHClick, Qt::Key_F7);
-    mi_balG = eintrag(mi_baumeigen, "mi_balG", QStringLiteral("Baum&gewicht"), &TF_Baum::mi_balGClick, Qt::Key_F8);
-    mi_anzknoten = eintrag(mi_baumeigen, "mi_anzknoten", QStringLiteral("&Knotenanzahl"), &TF_Baum::mi_anzknotenClick, Qt::Key_F9);
-    mi_weg = eintrag(mi_baumeigen, "mi_weg", QStringLiteral("mittlerer &Weg"), &TF_Baum::mi_wegClick, Qt::Key_F10);
+    mi_balH = eintrag(mi_baumeigen, "mi_balH", QStringLiteral("Baum&höhe"), &TF_Baum::mi_balHClick,
+                      Qt::Key_F7);
+    mi_balG = eintrag(mi_baumeigen, "mi_balG", QStringLiteral("Baum&gewicht"),
+                      &TF_Baum::mi_balGClick, Qt::Key_F8);
+    mi_anzknoten = eintrag(mi_baumeigen, "mi_anzknoten", QStringLiteral("&Knotenanzahl"),
+                           &TF_Baum::mi_anzknotenClick, Qt::Key_F9);
+    mi_weg = eintrag(mi_baumeigen, "mi_weg", QStringLiteral("mittlerer &Weg"),
+                     &TF_Baum::mi_wegClick, Qt::Key_F10);
 
     SetzeAccelerators(*mm_quorbel);
 }
@@ -141,13 +157,19 @@ void TF_Baum::mi_loeschenClick() { Loeschbefehl(suchbaum, baumart, *pb_baum); }
 void TF_Baum::mi_preorderClick() { NochNichtImplementiert("PreOrder-Traversierung des Baumes"); }
 void TF_Baum::mi_inorderClick() { NochNichtImplementiert("InOrder-Traversierung des Baumes"); }
 void TF_Baum::mi_postorderClick() { NochNichtImplementiert("PostOrder-Traversierung des Baumes"); }
-void TF_Baum::mi_levelorderClick() { NochNichtImplementiert("LevelOrder-Traversierung des Baumes"); }
+void TF_Baum::mi_levelorderClick()
+{
+    NochNichtImplementiert("LevelOrder-Traversierung des Baumes");
+}
 void TF_Baum::mi_importClick() { NochNichtImplementiert("Import des Bin\xE4rbaumes"); }
 void TF_Baum::mi_ausgleichClick() { NochNichtImplementiert("Ausgleichen eines Knotens im Baum"); }
 void TF_Baum::mi_balHClick() { NochNichtImplementiert("H\xF6henbalance eines Knotens"); }
 void TF_Baum::mi_balGClick() { NochNichtImplementiert("Gewichtsbalance eines Knotens"); }
 void TF_Baum::mi_anzknotenClick() { NochNichtImplementiert("Ermittlung der Knotenanzahl im Baum"); }
-void TF_Baum::mi_wegClick() { NochNichtImplementiert("Ermittlung der mittleren Wegl\xE4nge im Baum"); }
+void TF_Baum::mi_wegClick()
+{
+    NochNichtImplementiert("Ermittlung der mittleren Wegl\xE4nge im Baum");
+}
 
 void NochNichtImplementiert(std::string_view titel)
 {

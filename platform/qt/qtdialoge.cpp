@@ -76,8 +76,8 @@ void ZeigeBox(QMessageBox::Icon symbol, const QString& caption, std::string_view
 
 } // namespace
 
-TEingabeDialog::TEingabeDialog(const QString& caption, const QString& prompt,
-                               const QString& text, QWidget* eltern)
+TEingabeDialog::TEingabeDialog(const QString& caption, const QString& prompt, const QString& text,
+                               QWidget* eltern)
     : QDialog(eltern), prompt(new QLabel(prompt, this)), feld(new QLineEdit(this))
 {
     setWindowTitle(caption);

@@ -36,8 +36,7 @@ private:
 
 class TQtDialoge : public TDialoge {
 public:
-    bool InputQuery(std::string_view caption, std::string_view prompt,
-                    std::string& text) override;
+    bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override;
     void Informationsbox(std::string_view text) override;
     void ShowMessage(std::string_view text) override;
     void Fehlerbox(std::string_view text) override;

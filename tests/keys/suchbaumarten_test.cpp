@@ -40,19 +40,19 @@ TEST_P(TStr20OrderTest, FirstIsSmaller)
     EXPECT_FALSE(ka.Gleich(kb));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabelle, TStr20OrderTest,
-    testing::Values(TextPaar{"UpperBeforeLower", "A", "a"}, TextPaar{"ZBeforeLowerA", "Z", "a"},
-                    TextPaar{"LowerZBeforeUpperUmlaut", "z", "\xC4"},
-                    TextPaar{"UpperUmlautBeforeLowerUmlaut", "\xC4", "\xE4"},
-                    TextPaar{"SharpSBeforeLowerAUmlaut", "\xDF", "\xE4"},
-                    TextPaar{"PrefixFirst", "ab", "abc"},
-                    TextPaar{"TrailingBlankCounts", "abc", "abc "},
-                    TextPaar{"DigitsAsCharacters", "10", "9"},
-                    TextPaar{"BlankBeforeDigit", " ", "0"},
-                    TextPaar{"EmptyFirst", "", " "},
-                    TextPaar{"ByteAbove127", "\x7F", "\x80"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tabelle, TStr20OrderTest,
+                         testing::Values(TextPaar{"UpperBeforeLower", "A", "a"},
+                                         TextPaar{"ZBeforeLowerA", "Z", "a"},
+                                         TextPaar{"LowerZBeforeUpperUmlaut", "z", "\xC4"},
+                                         TextPaar{"UpperUmlautBeforeLowerUmlaut", "\xC4", "\xE4"},
+                                         TextPaar{"SharpSBeforeLowerAUmlaut", "\xDF", "\xE4"},
+                                         TextPaar{"PrefixFirst", "ab", "abc"},
+                                         TextPaar{"TrailingBlankCounts", "abc", "abc "},
+                                         TextPaar{"DigitsAsCharacters", "10", "9"},
+                                         TextPaar{"BlankBeforeDigit", " ", "0"},
+                                         TextPaar{"EmptyFirst", "", " "},
+                                         TextPaar{"ByteAbove127", "\x7F", "\x80"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TStr20Test, KeepsTheFirstTwentyCharacters)
 {
@@ -136,17 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
         Vergleich{"AddressEqual", A("n", "v", "1", "o"), A("n", "v", "1", "o"), true, false},
         Vergleich{"AddressOnlyTownDiffers", A("n", "v", "1", "o"), A("n", "v", "1", "p"), false,
                   false},
-        Vergleich{"AddressOnlyTownDiffersReversed", A("n", "v", "1", "p"),
-                  A("n", "v", "1", "o"), false, false},
-        Vergleich{"AddressNameFirst", A("b", "a", "1", "a"), A("a", "z", "9", "z"), false, true},
-        Vergleich{"AddressNameFirstReversed", A("a", "z", "9", "z"), A("b", "a", "1", "a"),
+        Vergleich{"AddressOnlyTownDiffersReversed", A("n", "v", "1", "p"), A("n", "v", "1", "o"),
                   false, false},
+        Vergleich{"AddressNameFirst", A("b", "a", "1", "a"), A("a", "z", "9", "z"), false, true},
+        Vergleich{"AddressNameFirstReversed", A("a", "z", "9", "z"), A("b", "a", "1", "a"), false,
+                  false},
         Vergleich{"AddressFirstNameByBytes", A("n", "a", "1", "o"), A("n", "B", "1", "o"), false,
                   true},
-        Vergleich{"AddressPostcodeAsText", A("n", "v", "999", "o"), A("n", "v", "1000", "o"),
+        Vergleich{"AddressPostcodeAsText", A("n", "v", "999", "o"), A("n", "v", "1000", "o"), false,
+                  true},
+        Vergleich{"AddressPostcodeLeadingZero", A("n", "v", "1234", "o"), A("n", "v", "01234", "o"),
                   false, true},
-        Vergleich{"AddressPostcodeLeadingZero", A("n", "v", "1234", "o"),
-                  A("n", "v", "01234", "o"), false, true},
         Vergleich{"AddressCutToTwenty", A("aaaaaaaaaaaaaaaaaaaaX", "v", "1", "o"),
                   A("aaaaaaaaaaaaaaaaaaaaY", "v", "1", "o"), true, false},
         Vergleich{"AddressAllEmpty", A("", "", "", ""), A("", "", "", ""), true, false}),
@@ -164,8 +164,7 @@ TEST(VergleichTest, EveryOtherKindRaisesInvalidCast)
                 EXPECT_NO_THROW(knoten->Gleich(*andere));
                 continue;
             }
-            for (const auto frage :
-                 {&TSuchBaum::Gleich, &TSuchBaum::GroesserAls}) {
+            for (const auto frage : {&TSuchBaum::Gleich, &TSuchBaum::GroesserAls}) {
                 try {
                     ((*knoten).*frage)(*andere);
                     ADD_FAILURE() << "kinds " << i << " and " << j;
@@ -185,13 +184,16 @@ TEST(AlsTextTest, EveryKind)
     EXPECT_EQ(TIntSuchbaum(Max).AlsText(), "2147483647");
     EXPECT_EQ(TIntSuchbaum(Min).AlsText(), "-2147483648");
     EXPECT_EQ(TStringSuchbaum("").AlsText(), "");
-    EXPECT_EQ(TStringSuchbaum("Stra\xDF" "e").AlsText(), "Stra\xDF" "e");
+    EXPECT_EQ(TStringSuchbaum("Stra\xDF"
+                              "e")
+                  .AlsText(),
+              "Stra\xDF"
+              "e");
     EXPECT_EQ(TStringSuchbaum("abcdefghijklmnopqrstuvwxy").AlsText(), "abcdefghijklmnopqrst");
     EXPECT_EQ(TPointSuchbaum(5, 5).AlsText(), "(5|5)");
     EXPECT_EQ(TPointSuchbaum(3, -7).AlsText(), "(3|-7)");
     EXPECT_EQ(TPointSuchbaum(Min, Max).AlsText(), "(-2147483648|2147483647)");
-    EXPECT_EQ(TAdressSuchbaum("xyz", "abc", "1234", "qrs").AlsText(),
-              "abc xyz, wohnt in 1234 qrs");
+    EXPECT_EQ(TAdressSuchbaum("xyz", "abc", "1234", "qrs").AlsText(), "abc xyz, wohnt in 1234 qrs");
     EXPECT_EQ(TAdressSuchbaum("", "", "", "").AlsText(), " , wohnt in  ");
     const std::string z20(20, 'z');
     EXPECT_EQ(TAdressSuchbaum(z20 + "x", z20, z20, z20).AlsText().size(), 93u);

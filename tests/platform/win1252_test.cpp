@@ -27,28 +27,33 @@ INSTANTIATE_TEST_SUITE_P(
     Tabelle, Win1252Test,
     testing::Values(Zeichen{"Empty", "", ""}, Zeichen{"Ascii", "abc XYZ 09", "abc XYZ 09"},
                     Zeichen{"Umlauts", "ÄÖÜäöüß", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF"},
-                    Zeichen{"Euro", "€", "\x80"},
-                    Zeichen{"TypographicQuotes", "„x“", "\x84x\x93"},
+                    Zeichen{"Euro", "€", "\x80"}, Zeichen{"TypographicQuotes", "„x“", "\x84x\x93"},
                     Zeichen{"LatinOneTop", "ÿ", "\xFF"}),
     [](const testing::TestParamInfo<Zeichen>& info) { return std::string(info.param.name); });
 
 TEST(Win1252Test, CharacterWithoutCodeBecomesOneQuestionMark)
 {
-    EXPECT_EQ(Utf8ZuWin1252("a\xC5\x82" "b"), "a?b");             // Polish l with stroke
-    EXPECT_EQ(Utf8ZuWin1252("\xE4\xB8\xAD\xE6\x96\x87"), "??");   // two CJK characters
-    EXPECT_EQ(Utf8ZuWin1252("x\xF0\x9F\x98\x80y"), "x?y");         // an emoji, four bytes
+    EXPECT_EQ(Utf8ZuWin1252("a\xC5\x82"
+                            "b"),
+              "a?b");                                           // Polish l with stroke
+    EXPECT_EQ(Utf8ZuWin1252("\xE4\xB8\xAD\xE6\x96\x87"), "??"); // two CJK characters
+    EXPECT_EQ(Utf8ZuWin1252("x\xF0\x9F\x98\x80y"), "x?y");      // an emoji, four bytes
 }
 
 TEST(Win1252Test, InvalidUtf8BecomesQuestionMarks)
 {
-    EXPECT_EQ(Utf8ZuWin1252("a\xFF" "b"), "a?b");
-    EXPECT_EQ(Utf8ZuWin1252("a\xC3"), "a?");         // cut off at the end
-    EXPECT_EQ(Utf8ZuWin1252("\x80\x80"), "??");      // stray continuation bytes
+    EXPECT_EQ(Utf8ZuWin1252("a\xFF"
+                            "b"),
+              "a?b");
+    EXPECT_EQ(Utf8ZuWin1252("a\xC3"), "a?");    // cut off at the end
+    EXPECT_EQ(Utf8ZuWin1252("\x80\x80"), "??"); // stray continuation bytes
 }
 
 TEST(Win1252Test, UndefinedBytesBecomeQuestionMarks)
 {
-    EXPECT_EQ(Win1252ZuUtf8("a\x81" "b\x8D\x8F\x90\x9D"), "a?b????");
+    EXPECT_EQ(Win1252ZuUtf8("a\x81"
+                            "b\x8D\x8F\x90\x9D"),
+              "a?b????");
 }
 
 TEST(Win1252Test, LongTextsConvertWhole)

@@ -45,13 +45,12 @@ void KeineAllokationen(Erzeuge erzeuge)
     for (int i = 0; i < 2000; ++i) {
         std::unique_ptr<TSuchBaum> kandidat = erzeuge(zufall);
         bool vorhanden = false;
-        EXPECT_EQ(Zaehle([&] { baum = Einfuegen(std::move(baum), std::move(kandidat), vorhanden); }),
-                  0u);
+        EXPECT_EQ(
+            Zaehle([&] { baum = Einfuegen(std::move(baum), std::move(kandidat), vorhanden); }), 0u);
         const auto probe = erzeuge(zufall);
         bool gefunden = false;
         EXPECT_EQ(Zaehle([&] { baum = Loeschen(std::move(baum), *probe, gefunden); }), 0u);
-        EXPECT_EQ(Zaehle([&] { (void)baum->Gleich(*probe), (void)baum->GroesserAls(*probe); }),
-                  0u);
+        EXPECT_EQ(Zaehle([&] { (void)baum->Gleich(*probe), (void)baum->GroesserAls(*probe); }), 0u);
     }
 }
 
@@ -74,8 +73,9 @@ TEST(AllokationTest, AddressTree)
 TEST(AllokationTest, OneAllocationPerNode)
 {
     EXPECT_EQ(Zaehle([] { auto k = std::make_unique<TAdressSuchbaum>("a", "b", "c", "d"); }), 1u);
-    EXPECT_EQ(Zaehle([] { auto k = std::make_unique<TStringSuchbaum>("abcdefghijklmnopqrstuvwxyz"); }),
-              1u);
+    EXPECT_EQ(
+        Zaehle([] { auto k = std::make_unique<TStringSuchbaum>("abcdefghijklmnopqrstuvwxyz"); }),
+        1u);
 }
 
 } // namespace

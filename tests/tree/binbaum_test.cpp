@@ -28,9 +28,7 @@ private:
 /// is the last step of destroying the node, after its subtrees.
 class Knoten : public Protokollant, public TBinBaum {
 public:
-    Knoten(std::string name, std::vector<std::string>* log) : Protokollant(std::move(name), log)
-    {
-    }
+    Knoten(std::string name, std::vector<std::string>* log) : Protokollant(std::move(name), log) {}
     std::string AlsText() const override { return name; }
 };
 

@@ -115,15 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
         LoeschFall{"OnlyRightChildBelow", {50, 30, 40}, 30, true, "50(40, .)"},
         LoeschFall{"RootWithOnlyLeft", {50, 30, 20}, 50, true, "30(20, .)"},
         LoeschFall{"RootWithOnlyRight", {50, 70, 80}, 50, true, "70(., 80)"},
-        LoeschFall{"LeftChildWithoutRightPathBelow", {50, 30, 70, 20, 40}, 30, true,
-                   "50(20(., 40), 70)"},
-        LoeschFall{"LeftChildWithoutRightPathAtRoot", {50, 30, 70, 20}, 50, true,
-                   "30(20, 70)"},
-        LoeschFall{"RightPathAtRoot", {50, 30, 70, 20, 40, 35}, 50, true,
-                   "40(30(20, 35), 70)"},
-        LoeschFall{"RightPathBelow", {80, 50, 90, 30, 70, 20, 40, 35}, 50, true,
+        LoeschFall{
+            "LeftChildWithoutRightPathBelow", {50, 30, 70, 20, 40}, 30, true, "50(20(., 40), 70)"},
+        LoeschFall{"LeftChildWithoutRightPathAtRoot", {50, 30, 70, 20}, 50, true, "30(20, 70)"},
+        LoeschFall{"RightPathAtRoot", {50, 30, 70, 20, 40, 35}, 50, true, "40(30(20, 35), 70)"},
+        LoeschFall{"RightPathBelow",
+                   {80, 50, 90, 30, 70, 20, 40, 35},
+                   50,
+                   true,
                    "80(40(30(20, 35), 70), 90)"},
-        LoeschFall{"LongRightPath", {50, 10, 60, 20, 30, 40, 35}, 50, true,
+        LoeschFall{"LongRightPath",
+                   {50, 10, 60, 20, 30, 40, 35},
+                   50,
+                   true,
                    "40(10(., 20(., 30(., 35))), 60)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -266,9 +270,8 @@ void VergleicheMitSet(std::uint32_t saat, int schritte, Erzeuge erzeuge)
 TEST(ModellTest, IntegerTreeAgreesWithSet)
 {
     for (const std::uint32_t saat : {1u, 2u, 3u})
-        VergleicheMitSet<std::int32_t, TIntSuchbaum>(saat, 3000, [](std::mt19937& z) {
-            return static_cast<std::int32_t>(z() % 200) - 100;
-        });
+        VergleicheMitSet<std::int32_t, TIntSuchbaum>(
+            saat, 3000, [](std::mt19937& z) { return static_cast<std::int32_t>(z() % 200) - 100; });
 }
 
 TEST(ModellTest, StringTreeAgreesWithSet)

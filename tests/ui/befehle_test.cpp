@@ -49,7 +49,10 @@ std::string KeinInteger(const std::string& text)
     return "Fehler '" + text + "' ist kein g\xFCltiger Integerwert.";
 }
 
-Bauer Leer() { return [] { return Baum(); }; }
+Bauer Leer()
+{
+    return [] { return Baum(); };
+}
 Bauer Ints(std::vector<std::int32_t> s)
 {
     return [=] {
@@ -150,7 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"IntLeadingBlank", 0, Leer(), true, {" 12"}, {Zahl}, "12", Gezeichnet},
         Fall{"IntTrailingBlank", 0, Ints({5}), true, {"12 "}, {Zahl}, "5", KeinInteger("12 ")},
         Fall{"IntGreatest", 0, Leer(), true, {"2147483647"}, {Zahl}, "2147483647", Gezeichnet},
-        Fall{"IntPastGreatest", 0, Leer(), true, {"2147483648"}, {Zahl}, ".",
+        Fall{"IntPastGreatest",
+             0,
+             Leer(),
+             true,
+             {"2147483648"},
+             {Zahl},
+             ".",
              KeinInteger("2147483648")},
         Fall{"IntSmallest", 0, Leer(), true, {"-2147483648"}, {Zahl}, "-2147483648", Gezeichnet},
         Fall{"IntHex", 0, Leer(), true, {"$FF"}, {Zahl}, "255", Gezeichnet},
@@ -160,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"IntDeleteAbsent", 0, Ints({5}), false, {"6"}, {Wurzel}, "5", NichtVorhanden},
         Fall{"IntDeleteFromEmpty", 0, Leer(), false, {"1"}, {Wurzel}, ".", NichtVorhanden},
         Fall{"IntDeleteCancel", 0, Ints({5}), false, {Ab}, {Wurzel}, "5", Gezeichnet},
-        Fall{"IntDeleteNotANumber", 0, Ints({5}), false, {"abc"}, {Wurzel}, "5",
-             KeinInteger("abc")},
+        Fall{
+            "IntDeleteNotANumber", 0, Ints({5}), false, {"abc"}, {Wurzel}, "5", KeinInteger("abc")},
         // String
         Fall{"StrUmlaut", 1, Leer(), true, {"M\xFCller"}, {Text}, "M\xFCller", Gezeichnet},
         Fall{"StrSuggestion", 1, Leer(), true, {Ok}, {Text}, "~[a-z]{3}", Gezeichnet},
@@ -169,39 +178,109 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"StrTwinOf20", 1, Str(Lang25), true, {Lang20}, {Text}, Lang20, Vorhanden},
         Fall{"StrBlanksKept", 1, Str("a"), true, {" a "}, {Text}, "a( a , .)", Gezeichnet},
         Fall{"StrDelete", 1, Str("abc"), false, {"abc"}, {TextL}, ".", Gezeichnet},
-        Fall{"StrDeleteOtherCase", 1, Str("abc"), false, {"ABC"}, {TextL}, "abc",
-             NichtVorhanden},
+        Fall{"StrDeleteOtherCase", 1, Str("abc"), false, {"ABC"}, {TextL}, "abc", NichtVorhanden},
         // Point
         Fall{"PointInsert", 2, Leer(), true, {"3", "4"}, {X, Y}, "(3|4)", Gezeichnet},
-        Fall{"PointSuggestion", 2, Leer(), true, {Ok, Ok}, {X, Y}, "~\\(\\d{1,2}\\|\\d{1,2}\\)",
+        Fall{"PointSuggestion",
+             2,
+             Leer(),
+             true,
+             {Ok, Ok},
+             {X, Y},
+             "~\\(\\d{1,2}\\|\\d{1,2}\\)",
              Gezeichnet},
         Fall{"PointCancelX", 2, Leer(), true, {Ab}, {X}, ".", Gezeichnet},
         Fall{"PointCancelY", 2, Leer(), true, {"3", Ab}, {X, Y}, ".", Gezeichnet},
         Fall{"PointBadX", 2, Leer(), true, {"abc", "5"}, {X, Y}, ".", KeinInteger("abc")},
-        Fall{"PointBothBadQuotesY", 2, Leer(), true, {"abc", "xyz"}, {X, Y}, ".",
+        Fall{"PointBothBadQuotesY",
+             2,
+             Leer(),
+             true,
+             {"abc", "xyz"},
+             {X, Y},
+             ".",
              KeinInteger("xyz")},
-        Fall{"PointDeleteUnreachable", 2, Unerreichbar(), false, {"1", "9"}, {XL, YL},
-             "(9|1)((1|9), (20|20))", NichtVorhanden},
-        Fall{"PointDeleteCancelY", 2, Unerreichbar(), false, {"1", Ab}, {XL, YL},
-             "(9|1)((1|9), (20|20))", Gezeichnet},
+        Fall{"PointDeleteUnreachable",
+             2,
+             Unerreichbar(),
+             false,
+             {"1", "9"},
+             {XL, YL},
+             "(9|1)((1|9), (20|20))",
+             NichtVorhanden},
+        Fall{"PointDeleteCancelY",
+             2,
+             Unerreichbar(),
+             false,
+             {"1", Ab},
+             {XL, YL},
+             "(9|1)((1|9), (20|20))",
+             Gezeichnet},
         // Address
-        Fall{"AddressInsert", 3, Leer(), true, {"M\xFCller", "Anna", "1234", "Ulm"},
-             {Name, Vorname, Plz, Ort}, "Anna M\xFCller, wohnt in 1234 Ulm", Gezeichnet},
-        Fall{"AddressSuggestion", 3, Leer(), true, {Ok, Ok, Ok, Ok}, {Name, Vorname, Plz, Ort},
-             "~[a-z]{3} [a-z]{3}, wohnt in [1-9]\\d{3} [a-z]{3}", Gezeichnet},
-        Fall{"AddressCancelPostcode", 3, Leer(), true, {"a", "b", Ab}, {Name, Vorname, Plz}, ".",
+        Fall{"AddressInsert",
+             3,
+             Leer(),
+             true,
+             {"M\xFCller", "Anna", "1234", "Ulm"},
+             {Name, Vorname, Plz, Ort},
+             "Anna M\xFCller, wohnt in 1234 Ulm",
              Gezeichnet},
-        Fall{"AddressFourEmpty", 3, Leer(), true, {"", "", "", ""}, {Name, Vorname, Plz, Ort},
-             " , wohnt in  ", Gezeichnet},
-        Fall{"AddressFourEmptyTwice", 3, Adr("", "", "", ""), true, {"", "", "", ""},
-             {Name, Vorname, Plz, Ort}, " , wohnt in  ", Vorhanden},
-        Fall{"AddressOtherTown", 3, Adr("n", "v", "1", "Ulm"), true, {"n", "v", "1", "Bonn"},
-             {Name, Vorname, Plz, Ort}, "v n, wohnt in 1 Ulm(., v n, wohnt in 1 Bonn)",
+        Fall{"AddressSuggestion",
+             3,
+             Leer(),
+             true,
+             {Ok, Ok, Ok, Ok},
+             {Name, Vorname, Plz, Ort},
+             "~[a-z]{3} [a-z]{3}, wohnt in [1-9]\\d{3} [a-z]{3}",
              Gezeichnet},
-        Fall{"AddressDelete", 3, Adr("n", "v", "1", "o"), false, {"n", "v", "1", "o"},
-             {NameL, VornameL, PlzL, OrtL}, ".", Gezeichnet},
-        Fall{"AddressDeleteCancelTown", 3, Adr("n", "v", "1", "o"), false, {"n", "v", "1", Ab},
-             {NameL, VornameL, PlzL, OrtL}, "v n, wohnt in 1 o", Gezeichnet}),
+        Fall{"AddressCancelPostcode",
+             3,
+             Leer(),
+             true,
+             {"a", "b", Ab},
+             {Name, Vorname, Plz},
+             ".",
+             Gezeichnet},
+        Fall{"AddressFourEmpty",
+             3,
+             Leer(),
+             true,
+             {"", "", "", ""},
+             {Name, Vorname, Plz, Ort},
+             " , wohnt in  ",
+             Gezeichnet},
+        Fall{"AddressFourEmptyTwice",
+             3,
+             Adr("", "", "", ""),
+             true,
+             {"", "", "", ""},
+             {Name, Vorname, Plz, Ort},
+             " , wohnt in  ",
+             Vorhanden},
+        Fall{"AddressOtherTown",
+             3,
+             Adr("n", "v", "1", "Ulm"),
+             true,
+             {"n", "v", "1", "Bonn"},
+             {Name, Vorname, Plz, Ort},
+             "v n, wohnt in 1 Ulm(., v n, wohnt in 1 Bonn)",
+             Gezeichnet},
+        Fall{"AddressDelete",
+             3,
+             Adr("n", "v", "1", "o"),
+             false,
+             {"n", "v", "1", "o"},
+             {NameL, VornameL, PlzL, OrtL},
+             ".",
+             Gezeichnet},
+        Fall{"AddressDeleteCancelTown",
+             3,
+             Adr("n", "v", "1", "o"),
+             false,
+             {"n", "v", "1", Ab},
+             {NameL, VornameL, PlzL, OrtL},
+             "v n, wohnt in 1 o",
+             Gezeichnet}),
     [](const auto& info) { return std::string(info.param.name); });
 
 /// The pre-filled texts of the dialogs of one insert command, all confirmed unchanged.
@@ -219,7 +298,8 @@ std::vector<std::string> Vorschlaege(std::int32_t art)
 
 bool DreiKleinbuchstaben(const std::string& t)
 {
-    return t.size() == 3 && std::all_of(t.begin(), t.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    return t.size() == 3 &&
+           std::all_of(t.begin(), t.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 bool Dezimal(const std::string& t, std::size_t maxZiffern)
@@ -250,7 +330,8 @@ TEST(VorschlagTest, StayInTheirRanges)
         ASSERT_TRUE(plz >= 1000 && plz <= 9999) << plz;
         minPlz = std::min(minPlz, plz);
         maxPlz = std::max(maxPlz, plz);
-        for (const std::string& t : {Vorschlaege(ArtString).at(0), adresse[0], adresse[1], adresse[3]}) {
+        for (const std::string& t :
+             {Vorschlaege(ArtString).at(0), adresse[0], adresse[1], adresse[3]}) {
             ASSERT_TRUE(DreiKleinbuchstaben(t)) << t;
             buchstaben += t;
         }

@@ -6,8 +6,8 @@
 #include "support/zaehlknoten.h"
 
 #include "platform/qt/menue.h"
-#include "platform/win1252.h"
 #include "platform/qt/qtpaintbox.h"
+#include "platform/win1252.h"
 #include "ui/baumformular.h"
 
 #include <QAction>
@@ -67,9 +67,9 @@ void FuelleMitZaehlknoten(TF_Baum& fenster, std::initializer_list<int> schluesse
 {
     for (const int s : schluessel) {
         bool vorhanden = false;
-        fenster.suchbaum = Einfuegen(std::move(fenster.suchbaum),
-                                     std::unique_ptr<TSuchBaum>(std::make_unique<TZaehlknoten>(s)),
-                                     vorhanden);
+        fenster.suchbaum =
+            Einfuegen(std::move(fenster.suchbaum),
+                      std::unique_ptr<TSuchBaum>(std::make_unique<TZaehlknoten>(s)), vorhanden);
     }
 }
 
@@ -117,10 +117,10 @@ private slots:
         QTest::addColumn<QString>("wirkung");
 
         const QString nni = QStringLiteral("\nDiese Option ist noch nicht implementiert.");
-        const QStringList datei{"&Datei"}, export_{"&Datei", "&Export"},
-            bearbeiten{"&Bearbeiten"}, neu{"&Bearbeiten", "&Neuer Baum"},
-            baum{"&Bearbeiten", "&Baum"}, knoten{"&Bearbeiten", "&Knoten"},
-            ansicht{"&Ansicht"}, eigen{"&Ansicht", "&Baumeigenschaften"};
+        const QStringList datei{"&Datei"}, export_{"&Datei", "&Export"}, bearbeiten{"&Bearbeiten"},
+            neu{"&Bearbeiten", "&Neuer Baum"}, baum{"&Bearbeiten", "&Baum"},
+            knoten{"&Bearbeiten", "&Knoten"}, ansicht{"&Ansicht"},
+            eigen{"&Ansicht", "&Baumeigenschaften"};
         const auto zeile = [](const char* name, QStringList pfad, const QString& gezeigt,
                               const char* taste, const QString& wirkung) {
             QTest::newRow(name) << QString::fromLatin1(name) << pfad << gezeigt
@@ -128,10 +128,14 @@ private slots:
         };
         zeile("mi_datei", {}, "&Datei", "", "");
         zeile("mi_export", datei, "&Export", "", "");
-        zeile("mi_preorder", export_, "P&reOrder", "", "Nachricht PreOrder-Traversierung des Baumes" + nni);
-        zeile("mi_inorder", export_, "&InOrder", "", "Nachricht InOrder-Traversierung des Baumes" + nni);
-        zeile("mi_postorder", export_, "&PostOrder", "", "Nachricht PostOrder-Traversierung des Baumes" + nni);
-        zeile("mi_levelorder", export_, "&LevelOrder", "", "Nachricht LevelOrder-Traversierung des Baumes" + nni);
+        zeile("mi_preorder", export_, "P&reOrder", "",
+              "Nachricht PreOrder-Traversierung des Baumes" + nni);
+        zeile("mi_inorder", export_, "&InOrder", "",
+              "Nachricht InOrder-Traversierung des Baumes" + nni);
+        zeile("mi_postorder", export_, "&PostOrder", "",
+              "Nachricht PostOrder-Traversierung des Baumes" + nni);
+        zeile("mi_levelorder", export_, "&LevelOrder", "",
+              "Nachricht LevelOrder-Traversierung des Baumes" + nni);
         zeile("mi_import", datei, "&Import", "", "Nachricht Import des Binärbaumes" + nni);
         zeile("mi_beenden", datei, "&Beenden", "", "geschlossen");
         zeile("mi_bearbeiten", {}, "&Bearbeiten", "", "");
@@ -142,7 +146,8 @@ private slots:
         zeile("mi_punkt", neu, "&Punkt", "", "baumart 2");
         zeile("mi_adresse", neu, "&Adresse", "", "baumart 3");
         zeile("mi_baum", bearbeiten, "&Baum", "", "");
-        zeile("mi_ausgleich", baum, "&Ausgleichen", "", "Nachricht Ausgleichen eines Knotens im Baum" + nni);
+        zeile("mi_ausgleich", baum, "&Ausgleichen", "",
+              "Nachricht Ausgleichen eines Knotens im Baum" + nni);
         zeile("mi_knoten", bearbeiten, "&Knoten", "", "");
         zeile("mi_Einf", knoten, "&Einfügen", "F4", "Eingabe Einfügen#Geben Sie die Zahl an:");
         zeile("mi_entf", knoten, "&Löschen", "F3", "Eingabe Löschen#Geben Sie die Wurzel an:");
@@ -150,9 +155,12 @@ private slots:
         zeile("mi_aktual", ansicht, "&Aktualisieren", "F5", "gezeichnet");
         zeile("mi_baumeigen", ansicht, "&Baumeigenschaften", "", "");
         zeile("mi_balH", eigen, "Baum&höhe", "F7", "Nachricht Höhenbalance eines Knotens" + nni);
-        zeile("mi_balG", eigen, "Baum&gewicht", "F8", "Nachricht Gewichtsbalance eines Knotens" + nni);
-        zeile("mi_anzknoten", eigen, "&Knotenanzahl", "F9", "Nachricht Ermittlung der Knotenanzahl im Baum" + nni);
-        zeile("mi_weg", eigen, "mittlerer &Weg", "F10", "Nachricht Ermittlung der mittleren Weglänge im Baum" + nni);
+        zeile("mi_balG", eigen, "Baum&gewicht", "F8",
+              "Nachricht Gewichtsbalance eines Knotens" + nni);
+        zeile("mi_anzknoten", eigen, "&Knotenanzahl", "F9",
+              "Nachricht Ermittlung der Knotenanzahl im Baum" + nni);
+        zeile("mi_weg", eigen, "mittlerer &Weg", "F10",
+              "Nachricht Ermittlung der mittleren Weglänge im Baum" + nni);
     }
 
     void menue()
@@ -266,8 +274,10 @@ private slots:
 
     void neuerBaumJederArt()
     {
-        for (const auto& [aktion, art] : {std::pair{fenster->mi_integer, 0}, {fenster->mi_string, 1},
-                                          {fenster->mi_punkt, 2}, {fenster->mi_adresse, 3},
+        for (const auto& [aktion, art] : {std::pair{fenster->mi_integer, 0},
+                                          {fenster->mi_string, 1},
+                                          {fenster->mi_punkt, 2},
+                                          {fenster->mi_adresse, 3},
                                           {fenster->mi_adresse, 3}}) {
             FuelleMitZaehlknoten(*fenster, {5, 3, 8});
             fenster->mi_aktualClick();

@@ -74,8 +74,9 @@ private slots:
         const QString text = QStringLiteral("Wurzel 50 (3|4)");
         pb.Canvas().TextOut(ecke.x(), ecke.y(), "Wurzel 50 (3|4)");
         const QImage bild = pb.Bild();
-        const QRect zelle(ecke * 2, QSize(pb.Canvas().TextWidth("Wurzel 50 (3|4)"),
-                                         pb.Canvas().TextHeight("W")) * 2);
+        const QRect zelle(
+            ecke * 2,
+            QSize(pb.Canvas().TextWidth("Wurzel 50 (3|4)"), pb.Canvas().TextHeight("W")) * 2);
 
         // The glyphs are those QPainter draws at the screen's resolution...
         const QImage scharf = Vorlage(pb, bild, 2.0, ecke, text);

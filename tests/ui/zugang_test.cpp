@@ -24,7 +24,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-
 namespace {
 
 QString Text(QObject* objekt, QAccessible::Text art)
@@ -116,7 +115,8 @@ private slots:
 
         QTest::newRow("leer") << QList<int>{} << 2000 << "Leerer Baum";
         QTest::newRow("ein Knoten") << QList<int>{50} << 2000 << "50";
-        QTest::newRow("zwei Seiten") << QList<int>{50, 30, 70} << 2000 << "50 (links 30, rechts 70)";
+        QTest::newRow("zwei Seiten")
+            << QList<int>{50, 30, 70} << 2000 << "50 (links 30, rechts 70)";
         QTest::newRow("nur links, darunter rechts")
             << QList<int>{50, 30, 40} << 2000 << "50 (links 30 (rechts 40))";
         QTest::newRow("nur rechts, darunter beide")
@@ -227,10 +227,10 @@ private slots:
         // Every command but "Beenden", which ends the test's window (fenster_test closes by
         // the menu); the letters come from the captions, so a letter twice in one menu or one
         // that opens nothing fails here.
-        for (const char* name : {"mi_preorder", "mi_inorder", "mi_postorder", "mi_levelorder",
-                                 "mi_import", "mi_integer", "mi_string", "mi_punkt", "mi_adresse",
-                                 "mi_ausgleich", "mi_Einf", "mi_entf", "mi_aktual", "mi_balH",
-                                 "mi_balG", "mi_anzknoten", "mi_weg"})
+        for (const char* name :
+             {"mi_preorder", "mi_inorder", "mi_postorder", "mi_levelorder", "mi_import",
+              "mi_integer", "mi_string", "mi_punkt", "mi_adresse", "mi_ausgleich", "mi_Einf",
+              "mi_entf", "mi_aktual", "mi_balH", "mi_balG", "mi_anzknoten", "mi_weg"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -276,8 +276,8 @@ private slots:
         QCOMPARE(beschriftet.front().first->text(QAccessible::Name),
                  QStringLiteral("Geben Sie die Zahl an:"));
 
-        for (auto [knopf, name] : {std::pair{dialog.OkKnopf(), "OK"},
-                                   std::pair{dialog.AbbrechenKnopf(), "Abbrechen"}}) {
+        for (auto [knopf, name] :
+             {std::pair{dialog.OkKnopf(), "OK"}, std::pair{dialog.AbbrechenKnopf(), "Abbrechen"}}) {
             QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(knopf);
             QCOMPARE(zugang->role(), QAccessible::Button);
             QCOMPARE(zugang->text(QAccessible::Name), QString::fromUtf8(name));
@@ -289,7 +289,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             reihe << QApplication::focusWidget();
         }
-        QCOMPARE(reihe, (QList<QWidget*>{dialog.OkKnopf(), dialog.AbbrechenKnopf(), dialog.Feld()}));
+        QCOMPARE(reihe,
+                 (QList<QWidget*>{dialog.OkKnopf(), dialog.AbbrechenKnopf(), dialog.Feld()}));
     }
 
     void hinweisWirdVorgelesen()
