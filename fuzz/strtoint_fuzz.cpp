@@ -108,10 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         if (erwartet)
             Fehler("StrToInt rejects an integer", text);
         const std::string meldung = "'" + std::string(text) + "' ist kein g\xFCltiger Integerwert";
-        // Message() is read back through what(), a C string, so a text with a NUL byte loses
-        // everything from there on. Until the message keeps its length, that much is accepted.
-        const std::string bisNull = meldung.substr(0, meldung.find('\0'));
-        if (fehler.Message() != meldung && fehler.Message() != bisNull)
+        if (fehler.Message() != meldung)
             Fehler("wrong conversion error message", text);
         return 0;
     }

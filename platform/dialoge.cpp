@@ -54,6 +54,8 @@ void ZeigeAktuellenFehler() noexcept
 {
     try {
         throw;
+    } catch (const Exception& e) {
+        ZeigeFehler(e.Message());
     } catch (const std::exception& e) {
         ZeigeFehler(e.what());
     } catch (...) {

@@ -7,11 +7,17 @@
 #include <string>
 #include <string_view>
 
-/// Base of every error the program raises; what() is the message in Windows-1252.
+/// Base of every error the program raises. Message() is the message in Windows-1252, whole:
+/// it may quote typed text, which can hold any byte, so it is not read back through what().
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& meldung) : std::runtime_error(meldung) {}
-    std::string Message() const { return what(); }
+    explicit Exception(const std::string& meldung) : std::runtime_error(meldung), meldung(meldung)
+    {
+    }
+    const std::string& Message() const noexcept { return meldung; }
+
+private:
+    std::string meldung;
 };
 
 /// A text that is not an integer: "'<text>' ist kein gültiger Integerwert".

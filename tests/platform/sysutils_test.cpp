@@ -68,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         Umwandlung{"SignedHex", "-$1", std::nullopt},
         Umwandlung{"HexBadDigit", "$1G", std::nullopt},
         Umwandlung{"HexTrailingBlank", "$1 ", std::nullopt},
-        Umwandlung{"Umlaut", "\xE4", std::nullopt}),
+        Umwandlung{"Umlaut", "\xE4", std::nullopt},
+        Umwandlung{"NulByteQuotedWhole",
+                   std::string("1\0"
+                               "2",
+                               3),
+                   std::nullopt}),
     [](const testing::TestParamInfo<Umwandlung>& info) { return std::string(info.param.name); });
 
 TEST(IntToStrTest, DecimalForm)

@@ -395,4 +395,15 @@ TEST(FehlerboxTest, FullStopRule)
     EXPECT_EQ(MitPunkt(""), "");
 }
 
+TEST(FehlerboxTest, ShowsTheWholeMessageOfAnError)
+{
+    TSkriptDialoge dialoge;
+    FuehreAus([] { StrToInt(std::string("a\0b", 3)); });
+    FuehreAus([] { throw std::runtime_error("kaputt"); });
+    EXPECT_EQ(dialoge.protokoll,
+              (std::vector<std::string>{"Fehler 'a" + std::string(1, '\0') +
+                                            "b' ist kein g\xFCltiger Integerwert.",
+                                        "Fehler kaputt."}));
+}
+
 } // namespace
