@@ -36,6 +36,7 @@
 #include <new>
 #include <random>
 #include <set>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -136,8 +137,9 @@ double Median(std::vector<double> werte)
     return werte.size() % 2 != 0 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
 }
 
-/// Runs `baum` and `basis` (each doing one measured pass over `n` keys and returning its
-/// Messung) once per iteration, in alternating order, and reports the medians and the counters.
+/// Runs `baum` and `basis` (each doing one measured pass over `n` keys of the set numbered by
+/// its argument, and returning its Messung) once per iteration, in alternating order, and
+/// reports the medians and the counters.
 template <typename Baum, typename Basis>
 void Paarweise(benchmark::State& state, std::size_t n, Baum baum, Basis basis)
 {
@@ -150,16 +152,18 @@ void Paarweise(benchmark::State& state, std::size_t n, Baum baum, Basis basis)
     // the next repetition, so that both orders occur even with one iteration per repetition.
     static std::map<std::size_t, bool> baumZuerstBei;
     bool& baumZuerst = baumZuerstBei.try_emplace(n, true).first->second;
+    std::size_t runde = 0;
     for (auto _ : state) {
         Messung a;
         Messung b;
         if (baumZuerst) {
-            a = baum();
-            b = basis();
+            a = baum(runde);
+            b = basis(runde);
         } else {
-            b = basis();
-            a = baum();
+            b = basis(runde);
+            a = baum(runde);
         }
+        ++runde;
         baumZuerst = !baumZuerst;
         state.SetIterationTime(a.ns * 1e-9);
         zeitBaum.push_back(a.ns);
@@ -184,19 +188,28 @@ void Paarweise(benchmark::State& state, std::size_t n, Baum baum, Basis basis)
 
 // ---- keys -------------------------------------------------------------------------------
 
+// A small tree is built many times over. Were it always the same keys in the same order, the
+// branch predictor would learn the descent by heart, which no user's input allows; so up to
+// 10^4 keys the iterations take turns among several sets of keys, both sides of a pair using
+// the same one. The key sets are made once and kept, so that repetitions reuse them.
+
+/// How many sets of `n` keys the iterations take turns with.
+std::size_t Varianten(std::size_t n) { return n <= 10'000 ? 16 : 1; }
+
 /// N distinct random 32-bit integers in insertion order, and the same keys in another random
-/// order for deletion. Made once per N and kept, so that repetitions reuse them.
+/// order for deletion.
 struct IntSchluessel {
     std::vector<std::int32_t> einfuegen;
     std::vector<std::int32_t> loeschen;
 };
 
-const IntSchluessel& Zahlen(std::size_t n)
+const IntSchluessel& Zahlen(std::size_t n, std::size_t runde)
 {
-    static std::map<std::size_t, IntSchluessel> vorrat;
-    IntSchluessel& s = vorrat[n];
+    static std::map<std::pair<std::size_t, std::size_t>, IntSchluessel> vorrat;
+    const std::size_t variante = runde % Varianten(n);
+    IntSchluessel& s = vorrat[{n, variante}];
     if (s.einfuegen.empty()) {
-        std::mt19937 zufall(static_cast<std::uint32_t>(n));
+        std::mt19937 zufall(static_cast<std::uint32_t>(n + variante));
         std::unordered_set<std::int32_t> gesehen;
         gesehen.reserve(n);
         while (s.einfuegen.size() < n) {
@@ -211,14 +224,15 @@ const IntSchluessel& Zahlen(std::size_t n)
 }
 
 /// N distinct random texts of 20 letters and digits.
-const std::vector<std::string>& Texte(std::size_t n)
+const std::vector<std::string>& Texte(std::size_t n, std::size_t runde)
 {
-    static std::map<std::size_t, std::vector<std::string>> vorrat;
-    std::vector<std::string>& texte = vorrat[n];
+    static std::map<std::pair<std::size_t, std::size_t>, std::vector<std::string>> vorrat;
+    const std::size_t variante = runde % Varianten(n);
+    std::vector<std::string>& texte = vorrat[{n, variante}];
     if (texte.empty()) {
         static constexpr char zeichen[] =
             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-        std::mt19937 zufall(static_cast<std::uint32_t>(n) + 1);
+        std::mt19937 zufall(static_cast<std::uint32_t>(n + variante) + 1000);
         std::uniform_int_distribution<std::size_t> wahl(0, sizeof zeichen - 2);
         std::unordered_set<std::string> gesehen;
         gesehen.reserve(n);
@@ -262,42 +276,50 @@ std::set<Schluessel> BaueSet(const std::vector<Schluessel>& schluessel)
 // ---- insertion and deletion -------------------------------------------------------------
 
 template <typename Schluessel>
-void EinfuegenPaarweise(benchmark::State& state, const std::vector<Schluessel>& schluessel)
+void EinfuegenPaarweise(benchmark::State& state,
+                        const std::vector<Schluessel>& (*schluessel)(std::size_t, std::size_t))
 {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    for (std::size_t v = 0; v < Varianten(n); ++v)
+        schluessel(n, v);
     Paarweise(
-        state, schluessel.size(),
-        [&] {
+        state, n,
+        [&](std::size_t runde) {
+            const std::vector<Schluessel>& k = schluessel(n, runde);
             RaeumeHalde();
             std::unique_ptr<TSuchBaum> baum;
-            const Messung m = Miss([&] { baum = BaueBaum(schluessel); });
+            const Messung m = Miss([&] { baum = BaueBaum(k); });
             benchmark::DoNotOptimize(baum.get());
             return m;
         },
-        [&] {
+        [&](std::size_t runde) {
+            const std::vector<Schluessel>& k = schluessel(n, runde);
             RaeumeHalde();
             std::set<Schluessel> menge;
-            const Messung m = Miss([&] { menge = BaueSet(schluessel); });
+            const Messung m = Miss([&] { menge = BaueSet(k); });
             benchmark::DoNotOptimize(&menge);
             return m;
         });
 }
 
-void Einfuegen_Int(benchmark::State& state)
+const std::vector<std::int32_t>& ZahlenZumEinfuegen(std::size_t n, std::size_t runde)
 {
-    EinfuegenPaarweise(state, Zahlen(static_cast<std::size_t>(state.range(0))).einfuegen);
+    return Zahlen(n, runde).einfuegen;
 }
 
-void Einfuegen_Str(benchmark::State& state)
-{
-    EinfuegenPaarweise(state, Texte(static_cast<std::size_t>(state.range(0))));
-}
+void Einfuegen_Int(benchmark::State& state) { EinfuegenPaarweise(state, &ZahlenZumEinfuegen); }
+
+void Einfuegen_Str(benchmark::State& state) { EinfuegenPaarweise(state, &Texte); }
 
 void Loeschen_Int(benchmark::State& state)
 {
-    const IntSchluessel& s = Zahlen(static_cast<std::size_t>(state.range(0)));
+    const auto n = static_cast<std::size_t>(state.range(0));
+    for (std::size_t v = 0; v < Varianten(n); ++v)
+        Zahlen(n, v);
     Paarweise(
-        state, s.loeschen.size(),
-        [&] {
+        state, n,
+        [&](std::size_t runde) {
+            const IntSchluessel& s = Zahlen(n, runde);
             RaeumeHalde();
             std::unique_ptr<TSuchBaum> baum = BaueBaum(s.einfuegen);
             const Messung m = Miss([&] {
@@ -309,7 +331,8 @@ void Loeschen_Int(benchmark::State& state)
             benchmark::DoNotOptimize(baum.get());
             return m;
         },
-        [&] {
+        [&](std::size_t runde) {
+            const IntSchluessel& s = Zahlen(n, runde);
             RaeumeHalde();
             std::set<std::int32_t> menge = BaueSet(s.einfuegen);
             const Messung m = Miss([&] {
