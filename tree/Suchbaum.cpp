@@ -50,6 +50,29 @@ char Seite(const TSuchBaum& knoten, const TSuchBaum& schluessel)
     return knoten.GroesserAls(schluessel) ? 'L' : 'R';
 }
 
+/// Starts loading both subtrees of `knoten` while it is being compared: whichever side the
+/// descent takes, the next node is then on its way, as it would be by a correct guess of a jump.
+void LadeTeilbaeume(const TSuchBaum& knoten) noexcept
+{
+    __builtin_prefetch(Teilbaum(&knoten, 'L'));
+    __builtin_prefetch(Teilbaum(&knoten, 'R'));
+}
+
+/// The subtree of `knoten` on side `seite`, 'L' or 'R', taken without a jump: random keys go
+/// either way alike, so a jump would be mispredicted half the time, which costs a descent through
+/// nodes in the cache more than anything else.
+TBinBaum* TeilbaumOhneSprung(const TSuchBaum& knoten, char seite) noexcept
+{
+    TBinBaum* const links = Teilbaum(&knoten, 'L');
+    TBinBaum* const rechts = Teilbaum(&knoten, 'R');
+#if defined(__GNUC__)
+    // Hides where `seite` comes from, or the compiler would turn the choice back into a jump
+    // on the comparison.
+    asm("" : "+r"(seite));
+#endif
+    return seite == 'L' ? links : rechts;
+}
+
 } // namespace
 
 // Einfuegen and Loeschen walk down with observing pointers, asking each node Gleich and then
@@ -67,12 +90,13 @@ std::unique_ptr<TSuchBaum> Einfuegen(std::unique_ptr<TSuchBaum>&& baum,
     const TSuchBaum& schluessel = *neu;
     TSuchBaum* knoten = baum.get();
     for (;;) {
+        LadeTeilbaeume(*knoten);
         if (knoten->Gleich(schluessel)) {
             vorhanden = true;
             return std::move(baum);
         }
         const char seite = Seite(*knoten, schluessel);
-        TSuchBaum* teil = AlsSuchBaum(Teilbaum(knoten, seite));
+        TSuchBaum* teil = AlsSuchBaum(TeilbaumOhneSprung(*knoten, seite));
         if (IstLeer(teil)) {
             SetzeTeilbaum(*knoten, std::move(neu), seite);
             vorhanden = false;
@@ -88,10 +112,13 @@ std::unique_ptr<TSuchBaum> Loeschen(std::unique_ptr<TSuchBaum>&& baum, const TSu
     TSuchBaum* eltern = nullptr;
     char seite = 'L';
     TSuchBaum* knoten = baum.get();
-    while (!IstLeer(knoten) && !knoten->Gleich(probe)) {
+    while (!IstLeer(knoten)) {
+        LadeTeilbaeume(*knoten);
+        if (knoten->Gleich(probe))
+            break;
         seite = Seite(*knoten, probe);
         eltern = knoten;
-        knoten = AlsSuchBaum(Teilbaum(knoten, seite));
+        knoten = AlsSuchBaum(TeilbaumOhneSprung(*knoten, seite));
     }
     if (IstLeer(knoten)) {
         gefunden = false;
