@@ -36,10 +36,10 @@
 #include <new>
 #include <random>
 #include <set>
-#include <utility>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {

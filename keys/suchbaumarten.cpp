@@ -106,9 +106,8 @@ bool TIntSuchbaum::Gleich(const TSuchBaum& andere) const
 
 bool TIntSuchbaum::GroesserAls(const TSuchBaum& andere) const
 {
-    return Vergleiche(*this, andere, [](const TIntSuchbaum& a, const TIntSuchbaum& b) {
-        return a.zahl > b.zahl;
-    });
+    return Vergleiche(*this, andere,
+                      [](const TIntSuchbaum& a, const TIntSuchbaum& b) { return a.zahl > b.zahl; });
 }
 
 std::string TStringSuchbaum::AlsText() const { return std::string(zeichenkette.Text()); }
@@ -127,10 +126,7 @@ bool TStringSuchbaum::GroesserAls(const TSuchBaum& andere) const
     });
 }
 
-std::string TPointSuchbaum::AlsText() const
-{
-    return "(" + IntToStr(x) + "|" + IntToStr(y) + ")";
-}
+std::string TPointSuchbaum::AlsText() const { return "(" + IntToStr(x) + "|" + IntToStr(y) + ")"; }
 
 bool TPointSuchbaum::Gleich(const TSuchBaum& andere) const
 {

@@ -30,9 +30,8 @@ private:
     std::unique_ptr<TBinBaum> rechts;
 
     friend TBinBaum* Teilbaum(const TBinBaum* knoten, char seite) noexcept;
-    friend std::unique_ptr<TBinBaum> SetzeTeilbaum(TBinBaum& knoten,
-                                                   std::unique_ptr<TBinBaum>&& neu,
-                                                   char seite) noexcept;
+    friend std::unique_ptr<TBinBaum>
+    SetzeTeilbaum(TBinBaum& knoten, std::unique_ptr<TBinBaum>&& neu, char seite) noexcept;
 };
 
 /// True exactly for the empty tree.
