@@ -40,19 +40,20 @@ TEST_P(TStr20OrderTest, FirstIsSmaller)
     EXPECT_FALSE(ka.Gleich(kb));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabelle, TStr20OrderTest,
-                         testing::Values(TextPaar{"UpperBeforeLower", "A", "a"},
-                                         TextPaar{"ZBeforeLowerA", "Z", "a"},
-                                         TextPaar{"LowerZBeforeUpperUmlaut", "z", "\xC4"},
-                                         TextPaar{"UpperUmlautBeforeLowerUmlaut", "\xC4", "\xE4"},
-                                         TextPaar{"SharpSBeforeLowerAUmlaut", "\xDF", "\xE4"},
-                                         TextPaar{"PrefixFirst", "ab", "abc"},
-                                         TextPaar{"TrailingBlankCounts", "abc", "abc "},
-                                         TextPaar{"DigitsAsCharacters", "10", "9"},
-                                         TextPaar{"BlankBeforeDigit", " ", "0"},
-                                         TextPaar{"EmptyFirst", "", " "},
-                                         TextPaar{"ByteAbove127", "\x7F", "\x80"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, TStr20OrderTest,
+    testing::Values(
+        TextPaar{"UpperBeforeLower", "A", "a"}, TextPaar{"ZBeforeLowerA", "Z", "a"},
+        TextPaar{"LowerZBeforeUpperUmlaut", "z", "\xC4"},
+        TextPaar{"UpperUmlautBeforeLowerUmlaut", "\xC4", "\xE4"},
+        TextPaar{"SharpSBeforeLowerAUmlaut", "\xDF", "\xE4"}, TextPaar{"PrefixFirst", "ab", "abc"},
+        TextPaar{"TrailingBlankCounts", "abc", "abc "}, TextPaar{"DigitsAsCharacters", "10", "9"},
+        TextPaar{"BlankBeforeDigit", " ", "0"}, TextPaar{"EmptyFirst", "", " "},
+        TextPaar{"ByteAbove127", "\x7F", "\x80"},
+        TextPaar{"PrefixBeforeNul", "ab", std::string("ab\0", 3)},
+        TextPaar{"NulInside", std::string("a\0b", 3), "a\x01"},
+        TextPaar{"DifferenceInLastWord", std::string(19, 'x') + "a", std::string(19, 'x') + "b"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TStr20Test, KeepsTheFirstTwentyCharacters)
 {
