@@ -38,6 +38,12 @@ TEST(Win1252Test, CharacterWithoutCodeBecomesOneQuestionMark)
               "a?b");                                           // Polish l with stroke
     EXPECT_EQ(Utf8ZuWin1252("\xE4\xB8\xAD\xE6\x96\x87"), "??"); // two CJK characters
     EXPECT_EQ(Utf8ZuWin1252("x\xF0\x9F\x98\x80y"), "x?y");      // an emoji, four bytes
+    // Invisible characters the C library would drop silently: a tag letter, a zero-width
+    // space, a variation selector.
+    EXPECT_EQ(Utf8ZuWin1252("a\xF3\xA0\x81\x81"
+                            "b\xE2\x80\x8B"
+                            "c\xEF\xB8\x8F"),
+              "a?b?c?");
 }
 
 TEST(Win1252Test, InvalidUtf8BecomesQuestionMarks)
@@ -45,8 +51,12 @@ TEST(Win1252Test, InvalidUtf8BecomesQuestionMarks)
     EXPECT_EQ(Utf8ZuWin1252("a\xFF"
                             "b"),
               "a?b");
-    EXPECT_EQ(Utf8ZuWin1252("a\xC3"), "a?");    // cut off at the end
-    EXPECT_EQ(Utf8ZuWin1252("\x80\x80"), "??"); // stray continuation bytes
+    EXPECT_EQ(Utf8ZuWin1252("a\xC3"), "a?");           // cut off at the end
+    EXPECT_EQ(Utf8ZuWin1252("\x80\x80"), "??");        // stray continuation bytes
+    EXPECT_EQ(Utf8ZuWin1252("\xE0\x80\x80"), "?");     // overlong
+    EXPECT_EQ(Utf8ZuWin1252("\xED\xA0\x80"), "?");     // a surrogate
+    EXPECT_EQ(Utf8ZuWin1252("\xF4\x90\x80\x80"), "?"); // past U+10FFFF
+    EXPECT_EQ(Utf8ZuWin1252("\xC0\xAF"), "??");        // never a lead byte
 }
 
 TEST(Win1252Test, UndefinedBytesBecomeQuestionMarks)
