@@ -10,7 +10,7 @@
 /// Nothing is stored between drawings; the display texts are asked anew every time.
 
 #include "platform/paintbox.h"
-#include "tree/Binbaum.h"
+#include "tree/binbaum.h"
 
 #include <cstdint>
 

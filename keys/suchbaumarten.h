@@ -7,7 +7,7 @@
 /// coordinates) and addresses (the town takes no part in the order) leave some unequal keys
 /// unordered; such a key goes right at the node that holds the other.
 
-#include "tree/Suchbaum.h"
+#include "tree/suchbaum.h"
 
 #include <compare>
 #include <cstdint>

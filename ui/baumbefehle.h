@@ -8,7 +8,7 @@
 /// nothing is drawn. A key already present, or absent, is reported in the information box.
 
 #include "platform/paintbox.h"
-#include "tree/Suchbaum.h"
+#include "tree/suchbaum.h"
 
 #include <cstdint>
 #include <memory>

@@ -9,7 +9,7 @@
 /// accessible description is set to the tree as text (BaumBeschreibung), for screen readers.
 
 #include "platform/qt/form.h"
-#include "tree/Suchbaum.h"
+#include "tree/suchbaum.h"
 
 #include <cstddef>
 #include <cstdint>

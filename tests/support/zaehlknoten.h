@@ -2,7 +2,7 @@
 /// An integer search tree node that counts how many of its kind are alive, to show that a
 /// tree is released.
 
-#include "tree/Suchbaum.h"
+#include "tree/suchbaum.h"
 
 #include <string>
 

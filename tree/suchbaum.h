@@ -11,7 +11,7 @@
 /// the descent ends at N; otherwise N.GroesserAls(K) sends K left, else right. The node of the
 /// tree is always the one asked.
 
-#include "tree/Binbaum.h"
+#include "tree/binbaum.h"
 
 #include <concepts>
 #include <memory>

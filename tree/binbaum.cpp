@@ -1,4 +1,4 @@
-#include "tree/Binbaum.h"
+#include "tree/binbaum.h"
 
 #include <utility>
 

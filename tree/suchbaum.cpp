@@ -1,4 +1,4 @@
-#include "tree/Suchbaum.h"
+#include "tree/suchbaum.h"
 
 #include "platform/sysutils.h"
 
