@@ -2,14 +2,14 @@
 
 #include "startmessung.h"
 
-#include "platform/qt/anwendung.h"
+#include "platform/anwendung.h"
+#include "platform/qt/qtfenster.h"
 #include "ui/baumformular.h"
 
 int main(int argc, char** argv)
 {
     TApplication application(argc, argv);
-    TF_Baum fenster;
-    F_Baum = &fenster;
-    TNachErstemBild ende(fenster);
-    return application.Run(fenster);
+    F_Baum = &application.CreateForm<TF_Baum>();
+    TNachErstemBild ende(static_cast<TQtFenster&>(F_Baum->Fenster()).Hauptfenster());
+    return application.Run();
 }

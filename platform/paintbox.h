@@ -29,4 +29,9 @@ public:
     virtual std::int32_t Width() const = 0;
     virtual std::int32_t Height() const = 0;
     virtual TCanvas& Canvas() = 0;
+
+    /// What a screen reader announces for the box, and its description of what the box shows
+    /// (Windows-1252). A box that nobody reads aloud may ignore them.
+    virtual void SetAccessibleName(std::string_view) {}
+    virtual void SetAccessibleDescription(std::string_view) {}
 };

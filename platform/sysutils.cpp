@@ -1,8 +1,10 @@
-#include "sysutils.h"
+#include "platform/sysutils.h"
+
+#include "platform/win1252.h"
 
 #include <charconv>
 
-EInvalidCast::EInvalidCast() : Exception("Ung\xFCltige Typumwandlung") {}
+EInvalidCast::EInvalidCast() : Exception(std::string("Ungültige Typumwandlung"_w1252)) {}
 
 std::string IntToStr(std::int32_t wert)
 {
@@ -17,7 +19,7 @@ namespace {
 {
     std::string meldung = "'";
     meldung.append(text);
-    meldung += "' ist kein g\xFCltiger Integerwert";
+    meldung += "' ist kein gültiger Integerwert"_w1252;
     throw EConvertError(meldung);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-/// The program keeps every text as Windows-1252 bytes; the toolkit speaks Unicode. These two
-/// conversions are the only crossing between them.
+/// The program keeps every text as Windows-1252 bytes; the toolkits speak Unicode. The two
+/// conversions below are the only crossing between them at run time, and the literal suffix
+/// _w1252 the only one in the sources: "Löschen"_w1252 is the UTF-8 literal turned into
+/// Windows-1252 while compiling, and a character that has no Windows-1252 code stops the build.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,3 +15,85 @@ std::string Utf8ZuWin1252(std::string_view utf8);
 
 /// Windows-1252 to UTF-8. The five byte values that Windows-1252 leaves undefined become "?".
 std::string Win1252ZuUtf8(std::string_view win1252);
+
+namespace win1252_detail {
+
+/// The Unicode characters of the bytes 0x80 to 0x9F; 0 where Windows-1252 defines none. From
+/// 0xA0 on, byte and character agree (as they do below 0x80).
+inline constexpr char16_t Zeichen80bis9F[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+/// Deliberately not constexpr: reached while compiling, it stops the build, and its name is
+/// what the compiler's message shows.
+void Zeichen_ohne_Windows_1252_Code_oder_kein_UTF_8();
+
+consteval char Byte(char32_t zeichen)
+{
+    if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF))
+        return static_cast<char>(zeichen);
+    for (std::size_t i = 0; i < 32; ++i)
+        if (Zeichen80bis9F[i] != 0 && Zeichen80bis9F[i] == zeichen)
+            return static_cast<char>(0x80 + i);
+    Zeichen_ohne_Windows_1252_Code_oder_kein_UTF_8();
+    return '?';
+}
+
+/// A string literal as a template argument.
+template <std::size_t N>
+struct TLiteral {
+    char utf8[N]{};
+    consteval TLiteral(const char (&text)[N])
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            utf8[i] = text[i];
+    }
+};
+
+/// The Windows-1252 bytes of a literal, zero-terminated.
+template <std::size_t N>
+struct TText {
+    char zeichen[N]{};
+    std::size_t laenge = 0;
+};
+
+template <std::size_t N>
+consteval TText<N> Wandle(const TLiteral<N>& literal)
+{
+    TText<N> text;
+    for (std::size_t i = 0; i + 1 < N;) {
+        const auto b = static_cast<unsigned char>(literal.utf8[i]);
+        const std::size_t folge = b < 0x80                 ? 0
+                                  : b >= 0xC2 && b <= 0xDF ? 1
+                                  : b >= 0xE0 && b <= 0xEF ? 2
+                                  : b >= 0xF0 && b <= 0xF4 ? 3
+                                                           : 4;
+        if (folge == 4 || i + folge + 1 >= N)
+            Zeichen_ohne_Windows_1252_Code_oder_kein_UTF_8();
+        char32_t zeichen = folge == 0 ? b : b & (0x3F >> folge);
+        for (std::size_t k = 1; k <= folge; ++k) {
+            const auto f = static_cast<unsigned char>(literal.utf8[i + k]);
+            if ((f & 0xC0) != 0x80)
+                Zeichen_ohne_Windows_1252_Code_oder_kein_UTF_8();
+            zeichen = (zeichen << 6) | (f & 0x3F);
+        }
+        text.zeichen[text.laenge++] = Byte(zeichen);
+        i += folge + 1;
+    }
+    return text;
+}
+
+template <TLiteral literal>
+inline constexpr TText text = Wandle(literal);
+
+} // namespace win1252_detail
+
+/// "Löschen"_w1252: the Windows-1252 bytes of a UTF-8 literal, converted while compiling, as a
+/// zero-terminated string of static storage (the array is as long as the UTF-8 literal, and
+/// zeros fill what the shorter text leaves).
+template <win1252_detail::TLiteral literal>
+constexpr auto& operator""_w1252()
+{
+    return win1252_detail::text<literal>.zeichen;
+}

@@ -4,12 +4,11 @@
 #include "keys/suchbaumarten.h"
 #include "platform/dialoge.h"
 #include "platform/sysutils.h"
+#include "platform/win1252.h"
 #include "platform/zufall.h"
 
 #include <string>
 #include <vector>
-
-// Texts are Windows-1252: \xFC is ü, \xF6 is ö.
 
 namespace {
 
@@ -55,7 +54,7 @@ const std::vector<Feld>& Felder(std::int32_t baumart)
 
 /// Opens the dialogs one after the other, each only when the one before was confirmed.
 /// True when every one was.
-bool Frage(const char* caption, const std::vector<Feld>& felder, bool einfuegen,
+bool Frage(std::string_view caption, const std::vector<Feld>& felder, bool einfuegen,
            Antworten& antworten)
 {
     for (std::size_t i = 0; i < felder.size(); ++i)
@@ -94,7 +93,7 @@ void Einfuegebefehl(std::unique_ptr<TSuchBaum>& suchbaum, std::int32_t baumart, 
     for (const Feld& feld : felder)
         antworten.push_back(feld.vorschlag());
 
-    if (Frage("Einf\xFCgen", felder, true, antworten)) {
+    if (Frage("Einfügen"_w1252, felder, true, antworten)) {
         // A candidate the tree does not take is released at the end of this block.
         std::unique_ptr<TSuchBaum> kandidat = BaueKnoten(baumart, antworten);
         suchbaum = Einfuegen(std::move(suchbaum), std::move(kandidat), vorhanden);
@@ -111,7 +110,7 @@ void Loeschbefehl(std::unique_ptr<TSuchBaum>& suchbaum, std::int32_t baumart, TP
     const std::vector<Feld>& felder = Felder(baumart);
     Antworten antworten(felder.size());
 
-    if (Frage("L\xF6schen", felder, false, antworten)) {
+    if (Frage("Löschen"_w1252, felder, false, antworten)) {
         const std::unique_ptr<TSuchBaum> probe = BaueKnoten(baumart, antworten);
         suchbaum = Loeschen(std::move(suchbaum), *probe, gefunden);
     }

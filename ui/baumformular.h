@@ -1,15 +1,18 @@
 #pragma once
-/// The program's one window. How the pieces meet: the window owns the current tree
-/// (`suchbaum`, null when empty) and its kind (`baumart`); every command is the handler of a
-/// menu item, run through FuehreAus so that an error shows in the error box and never
-/// reaches Qt's event loop; the insert and delete commands (ui/baumbefehle.h) ask through
-/// the dialogs of platform/dialoge.h, change the tree with Einfuegen and Loeschen, and draw it
-/// with ZeichneBaum onto `pb_baum`, which keeps the picture until the next drawing, a new
-/// tree or a change of the window's size clears it. After every command the paint box's
-/// accessible description is set to the tree as text (BaumBeschreibung), for screen readers.
+/// The program's one window, free of any toolkit. How the pieces meet: the window owns the
+/// current tree (`suchbaum`, null when empty) and its kind (`baumart`); its layout and its menu
+/// (one table in baumformular.cpp) are what a backend builds the native window from
+/// (platform/form.h); every command is the handler of a menu item, which the backend runs
+/// through FuehreAus, so that an error shows in the error box and never reaches the event loop;
+/// the insert and delete commands (ui/baumbefehle.h) ask through the dialogs of
+/// platform/dialoge.h, change the tree with Einfuegen and Loeschen, and draw it with
+/// ZeichneBaum onto `pb_baum`, which keeps the picture until the next drawing, a new tree or a
+/// change of the window's size clears it. After every command the paint box's accessible
+/// description is set to the tree as text (BaumBeschreibung), for screen readers.
 
-#include "platform/qt/form.h"
+#include "platform/form.h"
 #include "tree/suchbaum.h"
+#include "ui/baumbefehle.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,51 +20,47 @@
 #include <string>
 #include <string_view>
 
-class QAction;
-class QMenu;
-class QMenuBar;
-class TQtPaintBox;
-
 class TF_Baum : public TForm {
 public:
-    explicit TF_Baum(QWidget* eltern = nullptr);
+    /// Lays the window out and has `bau` build it.
+    explicit TF_Baum(TFensterbau& bau);
     ~TF_Baum() override;
 
-    // The components of the window, owned by it through Qt's parent links.
-    QMenuBar* mm_quorbel;
-    QMenu* mi_datei;
-    QAction* mi_beenden;
-    QAction* MI_Trenner_Datei1;
-    QMenu* mi_neuerbaum;
-    TQtPaintBox* pb_baum;
-    QAction* mi_integer;
-    QAction* mi_string;
-    QAction* mi_punkt;
-    QAction* mi_adresse;
-    QMenu* mi_bearbeiten;
-    QAction* mi_aktual;
-    QMenu* mi_knoten;
-    QAction* mi_Einf;
-    QAction* mi_entf;
-    QMenu* mi_baumeigen;
-    QAction* mi_balH;
-    QAction* mi_balG;
-    QAction* mi_weg;
-    QMenu* mi_ansicht;
-    QMenu* mi_export;
-    QAction* mi_import;
-    QAction* mi_anzknoten;
-    QMenu* mi_baum;
-    QAction* mi_ausgleich;
-    QAction* mi_preorder;
-    QAction* mi_inorder;
-    QAction* mi_postorder;
-    QAction* mi_levelorder;
+    // The components of the layout, owned by the window. The paint box is the native window's.
+    TMainMenu mm_quorbel;
+    TMenuItem mi_datei;
+    TMenuItem mi_beenden;
+    TMenuItem MI_Trenner_Datei1;
+    TMenuItem mi_neuerbaum;
+    TPaintBox* pb_baum = nullptr;
+    TMenuItem mi_integer;
+    TMenuItem mi_string;
+    TMenuItem mi_punkt;
+    TMenuItem mi_adresse;
+    TMenuItem mi_bearbeiten;
+    TMenuItem mi_aktual;
+    TMenuItem mi_knoten;
+    TMenuItem mi_Einf;
+    TMenuItem mi_entf;
+    TMenuItem mi_baumeigen;
+    TMenuItem mi_balH;
+    TMenuItem mi_balG;
+    TMenuItem mi_weg;
+    TMenuItem mi_ansicht;
+    TMenuItem mi_export;
+    TMenuItem mi_import;
+    TMenuItem mi_anzknoten;
+    TMenuItem mi_baum;
+    TMenuItem mi_ausgleich;
+    TMenuItem mi_preorder;
+    TMenuItem mi_inorder;
+    TMenuItem mi_postorder;
+    TMenuItem mi_levelorder;
 
     /// The current tree; null is the empty tree. Every node is of the kind `baumart` names.
     std::unique_ptr<TSuchBaum> suchbaum;
-    /// 0 Integer, 1 String, 2 Punkt, 3 Adresse.
-    std::int32_t baumart = 0;
+    /// ArtInteger, ArtString, ArtPunkt or ArtAdresse.
+    std::int32_t baumart = ArtInteger;
 
     void FormActivate();
     void FormClose();
@@ -94,6 +93,9 @@ private:
 /// The window, once the program entry has created it.
 extern TF_Baum* F_Baum;
 
+/// The window's font, in which the diagram's texts are drawn.
+inline const TFont Fensterschrift{"Arial", 13};
+
 /// Tells the user that `titel` is a function the program does not have yet.
 void NochNichtImplementiert(std::string_view titel);
 
@@ -101,5 +103,5 @@ void NochNichtImplementiert(std::string_view titel);
 /// otherwise the root's display text, followed, when it has subtrees, by them in parentheses,
 /// each named by its side and described the same way, an empty side left out:
 /// "50 (links 30 (rechts 40), rechts 70)". A longer text is cut after `hoechstens` characters
-/// and ends in "\x85" (the ellipsis); only as much of the tree is visited as is described.
+/// and ends in an ellipsis; only as much of the tree is visited as is described.
 std::string BaumBeschreibung(const TBinBaum* baum, std::size_t hoechstens);

@@ -1,12 +1,11 @@
-#include "platform/qt/anwendung.h"
+#include "platform/anwendung.h"
 #include "ui/baumformular.h"
 
 int main(int argc, char** argv)
 {
     TApplication application(argc, argv);
-    TF_Baum fenster;
-    F_Baum = &fenster;
-    const int ergebnis = application.Run(fenster);
+    F_Baum = &application.CreateForm<TF_Baum>();
+    const int ergebnis = application.Run();
     F_Baum = nullptr;
     return ergebnis;
 }

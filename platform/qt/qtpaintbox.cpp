@@ -83,6 +83,16 @@ void TQtPaintBox::Refresh()
     repaint();
 }
 
+void TQtPaintBox::SetAccessibleName(std::string_view name) { setAccessibleName(ZuQString(name)); }
+
+void TQtPaintBox::SetAccessibleDescription(std::string_view text)
+{
+    // A screen reader announces every change, so an unchanged description is not set again.
+    const QString beschreibung = ZuQString(text);
+    if (accessibleDescription() != beschreibung)
+        setAccessibleDescription(beschreibung);
+}
+
 std::int32_t TQtPaintBox::Width() const { return width(); }
 
 std::int32_t TQtPaintBox::Height() const { return height(); }

@@ -39,6 +39,8 @@ public:
     std::int32_t Width() const override;
     std::int32_t Height() const override;
     TCanvas& Canvas() override { return *this; }
+    void SetAccessibleName(std::string_view name) override;
+    void SetAccessibleDescription(std::string_view text) override;
 
     /// The picture as it stands, in device pixels (its devicePixelRatio tells how many per
     /// logical pixel). Painting still open on it is finished first, so the picture is complete.

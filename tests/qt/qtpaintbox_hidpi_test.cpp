@@ -1,7 +1,9 @@
 // The Qt paint box on a screen with two device pixels per logical pixel. The scale factor
 // must be set before the application object exists, so this is a program of its own.
 
+#include "platform/qt/qtfenster.h"
 #include "platform/qt/qtpaintbox.h"
+#include "ui/baumformular.h"
 
 #include <QtTest>
 
@@ -17,8 +19,7 @@ private slots:
 void TestQtPaintBoxHiDpi::bildInGeraetepixeln()
 {
     TQtPaintBox pb;
-    QFont schrift("Arial");
-    schrift.setPixelSize(13);
+    const QFont schrift = QtSchrift(Fensterschrift);
     pb.setFont(schrift);
     pb.resize(200, 100);
     pb.Refresh();

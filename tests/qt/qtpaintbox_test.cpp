@@ -4,8 +4,12 @@
 
 #include "platform/qt/qtpaintbox.h"
 
-#include "display/baumanzeige.h"
 #include "support/baumtext.h"
+#include "support/qt/referenzbild.h"
+
+#include "display/baumanzeige.h"
+#include "platform/qt/qtfenster.h"
+#include "ui/baumformular.h"
 
 #include <QtTest>
 
@@ -15,12 +19,7 @@
 
 namespace {
 
-QFont Schrift()
-{
-    QFont schrift("Arial");
-    schrift.setPixelSize(13);
-    return schrift;
-}
+QFont Schrift() { return QtSchrift(Fensterschrift); }
 
 std::unique_ptr<TQtPaintBox> NeueBox(int breite = 400, int hoehe = 300)
 {
@@ -74,20 +73,6 @@ struct TStrecke {
     QPoint von;
     QPoint bis;
 };
-
-/// What QPainter draws for `text` with the paint box's font and colours, the cell's top-left
-/// corner at `ecke`, on a picture like the paint box's.
-QImage Vorlage(const TQtPaintBox& pb, QPoint ecke, const QString& text)
-{
-    QImage bild(pb.Bild().size(), pb.Bild().format());
-    bild.setDevicePixelRatio(pb.Bild().devicePixelRatio());
-    bild.fill(Fensterfarbe(pb));
-    QPainter p(&bild);
-    p.setFont(pb.font());
-    p.setPen(pb.palette().color(QPalette::WindowText));
-    p.drawText(ecke + QPoint(0, QFontMetrics(pb.font()).ascent()), text);
-    return bild;
-}
 
 QImage Ausschnitt(const QImage& bild, const QRect& bereich) { return bild.copy(bereich); }
 
@@ -206,7 +191,7 @@ void TestQtPaintBox::textzelleDecktAb()
 
     const QImage& bild = pb->Bild();
     const QRect zelle(ecke, QSize(w, h));
-    const QImage vorlage = Vorlage(*pb, ecke, QString::fromStdString(text));
+    const QImage vorlage = Referenzbild(*pb, ecke, QString::fromStdString(text));
     QCOMPARE(Ausschnitt(bild, zelle), Ausschnitt(vorlage, zelle));
     QCOMPARE(Dunkle(bild, QRect(ecke.x() - 1, ecke.y() - 1, w + 2, 1)), w + 2);
     QCOMPARE(Dunkle(bild, QRect(ecke.x() - 1, ecke.y() + h, w + 2, 1)), w + 2);
@@ -375,9 +360,9 @@ void TestQtPaintBox::windows1252Texte()
 
     const QPoint ecke(5, 10);
     c.TextOut(ecke.x(), ecke.y(), text);
-    QCOMPARE(pb->Bild(), Vorlage(*pb, ecke, unicode));
+    QCOMPARE(pb->Bild(), Referenzbild(*pb, ecke, unicode));
     if (!unicode.isEmpty())
-        QVERIFY(pb->Bild() != Vorlage(*pb, ecke, QString(unicode.size(), u'?')));
+        QVERIFY(pb->Bild() != Referenzbild(*pb, ecke, QString(unicode.size(), u'?')));
 }
 
 // Every text is measured as itself over many drawings, whichever texts came before it and

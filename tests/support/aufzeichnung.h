@@ -1,6 +1,7 @@
 #pragma once
 /// A paint box that draws nothing and writes down every call instead, with fixed text
-/// metrics: 7 pixels per character wide and 16 high.
+/// metrics: 7 pixels per character wide and 16 high. It keeps what a screen reader would be
+/// told of it.
 
 #include "platform/paintbox.h"
 
@@ -18,6 +19,12 @@ public:
     std::int32_t Width() const override { return breite; }
     std::int32_t Height() const override { return hoehe; }
     TCanvas& Canvas() override { return *this; }
+    void SetAccessibleName(std::string_view text) override { name = text; }
+    void SetAccessibleDescription(std::string_view text) override { beschreibung = text; }
+
+    /// What a screen reader would be given, in Windows-1252.
+    std::string name;
+    std::string beschreibung;
 
 private:
     void MoveTo(std::int32_t x, std::int32_t y) override { Schritt("MoveTo", x, y); }

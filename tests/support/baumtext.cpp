@@ -1,4 +1,4 @@
-#include "baumtext.h"
+#include "support/baumtext.h"
 
 std::string BaumText(const TBinBaum* baum)
 {
@@ -74,10 +74,51 @@ bool Loesche(std::unique_ptr<TSuchBaum>& baum, const TSuchBaum& probe)
     return gefunden;
 }
 
-std::unique_ptr<TSuchBaum> IntBaum(std::initializer_list<std::int32_t> schluessel)
+namespace {
+template <typename Schluessel, typename Neu>
+std::unique_ptr<TSuchBaum> Baue(std::initializer_list<Schluessel> schluessel, Neu neu)
 {
     std::unique_ptr<TSuchBaum> baum;
-    for (const std::int32_t s : schluessel)
-        Fuege(baum, std::make_unique<TIntSuchbaum>(s));
+    for (const Schluessel& s : schluessel)
+        Fuege(baum, neu(s));
     return baum;
+}
+} // namespace
+
+std::unique_ptr<TSuchBaum> IntBaum(std::initializer_list<std::int32_t> schluessel)
+{
+    return Baue(schluessel, [](std::int32_t s) { return std::make_unique<TIntSuchbaum>(s); });
+}
+
+std::unique_ptr<TSuchBaum> StringBaum(std::initializer_list<std::string_view> schluessel)
+{
+    return Baue(schluessel,
+                [](std::string_view s) { return std::make_unique<TStringSuchbaum>(s); });
+}
+
+std::unique_ptr<TSuchBaum> PunktBaum(std::initializer_list<TPunkt> schluessel)
+{
+    return Baue(schluessel, [](TPunkt p) { return std::make_unique<TPointSuchbaum>(p.x, p.y); });
+}
+
+std::unique_ptr<TSuchBaum> AdressBaum(std::initializer_list<TAdresse> schluessel)
+{
+    return Baue(schluessel, [](const TAdresse& a) {
+        return std::make_unique<TAdressSuchbaum>(a.name, a.vorname, a.plz, a.ort);
+    });
+}
+
+std::unique_ptr<TSuchBaum> Knoten(std::int32_t art, std::int32_t zahl)
+{
+    const std::string text = std::to_string(zahl);
+    switch (art) {
+    case ArtInteger:
+        return std::make_unique<TIntSuchbaum>(zahl);
+    case ArtString:
+        return std::make_unique<TStringSuchbaum>(text);
+    case ArtPunkt:
+        return std::make_unique<TPointSuchbaum>(zahl, zahl);
+    default:
+        return std::make_unique<TAdressSuchbaum>(text, text, text, text);
+    }
 }

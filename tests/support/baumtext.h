@@ -1,12 +1,15 @@
 #pragma once
-/// Test helpers that show trees as text and build them from key lists.
+/// Test helpers that show trees as text, check them, and build them from key lists: one
+/// builder per key kind, and one for any kind from the texts of its keys.
 
 #include "keys/suchbaumarten.h"
+#include "ui/baumbefehle.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The tree in the notation key(left, right): a leaf is its key alone, the empty tree a dot.
@@ -24,8 +27,23 @@ std::vector<std::string> InOrder(const TBinBaum* baum);
 /// otherwise names the first node that breaks it.
 std::string PruefeSuchbaum(const TSuchBaum* baum);
 
-/// A tree of integer keys inserted in the given order (duplicates are dropped).
+/// Trees of one key kind, the keys inserted in the given order (duplicates are dropped).
 std::unique_ptr<TSuchBaum> IntBaum(std::initializer_list<std::int32_t> schluessel);
+std::unique_ptr<TSuchBaum> StringBaum(std::initializer_list<std::string_view> schluessel);
+struct TPunkt {
+    std::int32_t x;
+    std::int32_t y;
+};
+std::unique_ptr<TSuchBaum> PunktBaum(std::initializer_list<TPunkt> schluessel);
+struct TAdresse {
+    std::string_view name, vorname, plz, ort;
+};
+std::unique_ptr<TSuchBaum> AdressBaum(std::initializer_list<TAdresse> schluessel);
+
+/// A node of the tree kind `art` (ui/baumbefehle.h) with a key made of `zahl`: the number for
+/// an integer, its decimal text for a text, both coordinates of a point, and all four fields
+/// of an address.
+std::unique_ptr<TSuchBaum> Knoten(std::int32_t art, std::int32_t zahl);
 
 /// Inserts `neu` and returns `vorhanden`; a candidate that was not taken is released.
 bool Fuege(std::unique_ptr<TSuchBaum>& baum, std::unique_ptr<TSuchBaum> neu);

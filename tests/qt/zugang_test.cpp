@@ -3,15 +3,13 @@
 // the diagram's description of the tree, the way through every menu by accelerator letters,
 // where the focus goes, and the program's icon.
 
-#include "dialogdiener.h"
-
 #include "support/baumtext.h"
+#include "support/qt/dialogdiener.h"
+#include "support/qt/fenster.h"
 #include "support/skriptdialoge.h"
 
 #include "platform/qt/qtdialoge.h"
-#include "platform/qt/qtpaintbox.h"
 #include "platform/win1252.h"
-#include "ui/baumformular.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -32,9 +30,9 @@ QString Text(QObject* objekt, QAccessible::Text art)
     return zugang ? zugang->text(art) : QStringLiteral("<kein Zugang>");
 }
 
-QString Beschreibung(const TF_Baum& fenster)
+QString Beschreibung(const TFensterUnterTest& f)
 {
-    return Text(fenster.pb_baum, QAccessible::Description);
+    return Text(&f.PaintBox(), QAccessible::Description);
 }
 
 /// The menu as a screen reader walks it: one line per item, indented by its depth, with the
@@ -97,13 +95,12 @@ private slots:
     void init()
     {
         dialoge = std::make_unique<TSkriptDialoge>();
-        fenster = std::make_unique<TF_Baum>();
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        f = std::make_unique<TFensterUnterTest>(*dialoge);
+        QVERIFY(f->Zeige());
     }
     void cleanup()
     {
-        fenster.reset();
+        f.reset();
         dialoge.reset();
     }
 
@@ -157,37 +154,38 @@ private slots:
         const std::string text = BaumBeschreibung(baum.get(), 2000);
         QCOMPARE(text.size(), std::size_t{2001});
         QVERIFY(text.starts_with("0 (rechts 1 (rechts 2 (rechts 3 (rechts "));
-        QCOMPARE(text.back(), '\x85');
+        QCOMPARE(text.back(), "…"_w1252[0]);
     }
 
     void diagrammSagtWasDerBaumHaelt()
     {
-        QCOMPARE(Text(fenster->pb_baum, QAccessible::Name), QStringLiteral("Baumdiagramm"));
-        QCOMPARE(Beschreibung(*fenster), QStringLiteral("Leerer Baum"));
+        QCOMPARE(Text(&f->PaintBox(), QAccessible::Name), QStringLiteral("Baumdiagramm"));
+        QCOMPARE(Beschreibung(*f), QStringLiteral("Leerer Baum"));
 
         // Each menu command leaves the description matching the tree.
         dialoge->antworten = {"50", "30", "70", "40", TSkriptDialoge::Abbrechen};
         for (int i = 0; i < 5; ++i)
-            fenster->mi_Einf->trigger();
-        QCOMPARE(Beschreibung(*fenster), QStringLiteral("50 (links 30 (rechts 40), rechts 70)"));
+            f->Aktion("mi_Einf")->trigger();
+        QCOMPARE(Beschreibung(*f), QStringLiteral("50 (links 30 (rechts 40), rechts 70)"));
         dialoge->antworten = {"30"};
-        QTest::keyClick(fenster.get(), Qt::Key_F3);
-        QCOMPARE(Beschreibung(*fenster), QStringLiteral("50 (links 40, rechts 70)"));
+        QTest::keyClick(&f->Fenster(), Qt::Key_F3);
+        QCOMPARE(Beschreibung(*f), QStringLiteral("50 (links 40, rechts 70)"));
         dialoge->antworten = {"abc"}; // the error box; the tree stays
-        QTest::keyClick(fenster.get(), Qt::Key_F4);
-        QCOMPARE(Beschreibung(*fenster), QStringLiteral("50 (links 40, rechts 70)"));
+        QTest::keyClick(&f->Fenster(), Qt::Key_F4);
+        QCOMPARE(Beschreibung(*f), QStringLiteral("50 (links 40, rechts 70)"));
 
         // Texts with characters beyond ASCII are read as they are shown.
-        fenster->mi_adresse->trigger();
-        QCOMPARE(Beschreibung(*fenster), QStringLiteral("Leerer Baum"));
-        dialoge->antworten = {"M\xFCller", "J\xF6rg", "04109", "Leipzig"};
-        fenster->mi_Einf->trigger();
-        QCOMPARE(Beschreibung(*fenster), QStringLiteral("Jörg Müller, wohnt in 04109 Leipzig"));
+        f->Aktion("mi_adresse")->trigger();
+        QCOMPARE(Beschreibung(*f), QStringLiteral("Leerer Baum"));
+        dialoge->antworten = {"Müller"_w1252, "Jörg"_w1252, "04109", "Leipzig"};
+        f->Aktion("mi_Einf")->trigger();
+        QCOMPARE(Beschreibung(*f), QStringLiteral("Jörg Müller, wohnt in 04109 Leipzig"));
     }
 
     void menueWirdVorgelesen()
     {
-        QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(fenster->mm_quorbel);
+        QAccessibleInterface* leiste =
+            QAccessible::queryAccessibleInterface(f->Fenster().menuBar());
         QVERIFY(leiste != nullptr);
         const QStringList erwartet{
             "Datei [Alt+D]",
@@ -237,16 +235,16 @@ private slots:
     void jederEintragPerBuchstabenErreichbar()
     {
         QFETCH(QString, name);
-        auto* ziel = fenster->findChild<QAction*>(name);
+        auto* ziel = f->Aktion(qPrintable(name));
         QVERIFY(ziel != nullptr);
-        const QList<QChar> weg = Weg(fenster->mm_quorbel->actions(), ziel);
+        const QList<QChar> weg = Weg(f->Fenster().menuBar()->actions(), ziel);
         QVERIFY2(weg.size() >= 2, qPrintable(name));
         QSignalSpy ausgeloest(ziel, &QAction::triggered);
         int ausgeloestGesamt = 0;
-        for (QAction* a : fenster->findChildren<QAction*>())
+        for (QAction* a : f->Fenster().findChildren<QAction*>())
             connect(a, &QAction::triggered, this, [&] { ++ausgeloestGesamt; });
 
-        QTest::keyClick(fenster.get(), Qt::Key(weg.front().unicode()), Qt::AltModifier);
+        QTest::keyClick(&f->Fenster(), Qt::Key(weg.front().unicode()), Qt::AltModifier);
         for (qsizetype i = 1; i < weg.size(); ++i) {
             QWidget* offen = QApplication::activePopupWidget();
             QVERIFY2(offen != nullptr, qPrintable(QString("kein Menü offen vor ") + weg[i]));
@@ -313,7 +311,7 @@ private slots:
                     namen << z->text(QAccessible::Name);
             QTest::keyClick(&dialog, Qt::Key_Return);
         });
-        QTest::keyClick(fenster.get(), Qt::Key_F9);
+        QTest::keyClick(&f->Fenster(), Qt::Key_F9);
         SetzeDialoge(vorher);
         QVERIFY(diener.Fertig());
         QVERIFY2(namen.contains("Ermittlung der Knotenanzahl im Baum\n"
@@ -327,8 +325,8 @@ private slots:
     {
         // At start-up and whenever a dialog gives the window back, the focus is on the
         // diagram, so a screen reader reads its description, new tree included.
-        QTRY_COMPARE(QApplication::focusWidget(), fenster->pb_baum);
-        QVERIFY(QAccessible::queryAccessibleInterface(fenster->pb_baum)->state().focused);
+        QTRY_COMPARE(QApplication::focusWidget(), &f->PaintBox());
+        QVERIFY(QAccessible::queryAccessibleInterface(&f->PaintBox())->state().focused);
 
         TQtDialoge echte;
         TDialoge* vorher = SetzeDialoge(&echte);
@@ -338,17 +336,17 @@ private slots:
             vorschlag = static_cast<TEingabeDialog&>(dialog).Text();
             QTest::keyClick(&dialog, Qt::Key_Return);
         });
-        QTest::keyClick(fenster.get(), Qt::Key_F4);
+        QTest::keyClick(&f->Fenster(), Qt::Key_F4);
         SetzeDialoge(vorher);
         QVERIFY(diener.Fertig());
-        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
-        QTRY_COMPARE(QApplication::focusWidget(), fenster->pb_baum);
-        QCOMPARE(Beschreibung(*fenster), vorschlag);
+        QVERIFY(QTest::qWaitForWindowActive(&f->Fenster()));
+        QTRY_COMPARE(QApplication::focusWidget(), &f->PaintBox());
+        QCOMPARE(Beschreibung(*f), vorschlag);
     }
 
     void fensterZeigtDasSymbol()
     {
-        const QIcon symbol = fenster->windowIcon();
+        const QIcon symbol = f->Fenster().windowIcon();
         for (const int groesse : {16, 48, 256}) {
             const QImage bild = symbol.pixmap(groesse, groesse).toImage();
             // Without Qt's SVG icon engine (libqt6svg6) the icon is there but draws nothing.
@@ -362,7 +360,7 @@ private slots:
 
 private:
     std::unique_ptr<TSkriptDialoge> dialoge;
-    std::unique_ptr<TF_Baum> fenster;
+    std::unique_ptr<TFensterUnterTest> f;
 };
 
 QTEST_MAIN(ZugangTest)

@@ -60,14 +60,18 @@ private:
     std::deque<Handler> warteschlange;
 };
 
-/// Types `text` character by character, as a keyboard would; unlike QTest::keyClicks this
-/// takes any character, not only Latin-1.
+/// Types `text` character by character, as a keyboard or input method would: a character
+/// beyond the 16-bit range comes as one key event with both halves of its surrogate pair.
+/// Unlike QTest::keyClicks this takes any character, not only Latin-1.
 inline void Schreibe(QWidget* ziel, const QString& text)
 {
-    for (const QChar zeichen : text) {
-        QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString zeichen = text.mid(i, n);
+        i += n;
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, zeichen);
         QApplication::sendEvent(ziel, &druck);
-        QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, zeichen);
         QApplication::sendEvent(ziel, &los);
     }
 }

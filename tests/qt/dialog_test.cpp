@@ -1,13 +1,12 @@
 // The real dialogs and boxes, driven with key presses under the offscreen platform, alone and
 // through the window's commands.
 
-#include "dialogdiener.h"
-
 #include "support/baumtext.h"
+#include "support/qt/dialogdiener.h"
+#include "support/qt/fenster.h"
 
 #include "platform/qt/qtdialoge.h"
-#include "platform/qt/qtpaintbox.h"
-#include "ui/baumformular.h"
+#include "platform/win1252.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -91,9 +90,8 @@ private slots:
             Schreibe(e.Feld(), "42"); // replaces the selection
             QTest::keyClick(e.Feld(), Qt::Key_Return);
         });
-        std::string text = "\xE4"
-                           "b";
-        QVERIFY(InputQuery("Einf\xFCgen", "Geben Sie die Zahl an:", text));
+        std::string text = "äb"_w1252;
+        QVERIFY(InputQuery("Einfügen"_w1252, "Geben Sie die Zahl an:", text));
         QCOMPARE(text, std::string("42"));
     }
 
@@ -119,7 +117,7 @@ private slots:
                 e.close();
         });
         std::string text = "alt";
-        QVERIFY(!InputQuery("L\xF6schen", "Geben Sie die Wurzel an:", text));
+        QVERIFY(!InputQuery("Löschen"_w1252, "Geben Sie die Wurzel an:", text));
         QCOMPARE(text, std::string("alt"));
     }
 
@@ -132,8 +130,7 @@ private slots:
         });
         std::string text;
         QVERIFY(InputQuery("c", "p", text));
-        QCOMPARE(text, std::string("M\xFC\xDFig ?\xF3"
-                                   "d? \x80"));
+        QCOMPARE(text, std::string("Müßig ?ód? €"_w1252));
     }
 
     void hoechstens255Zeichen()
@@ -145,7 +142,7 @@ private slots:
         });
         std::string text;
         QVERIFY(InputQuery("c", "p", text));
-        QCOMPARE(text, std::string(255, '\xE4'));
+        QCOMPARE(text, std::string(255, "ä"_w1252[0]));
     }
 
     void boxen()
@@ -155,22 +152,24 @@ private slots:
         diener->Dann(Box(QMessageBox::NoIcon, titel, "Import des Binärbaumes\nzweite Zeile"));
         diener->Dann(Box(QMessageBox::Critical, titel, "'ä' ist kein gültiger Integerwert."));
         Informationsbox("Element ist nicht vorhanden.");
-        ShowMessage("Import des Bin\xE4rbaumes\nzweite Zeile");
-        FuehreAus([] { throw EConvertError("'\xE4' ist kein g\xFCltiger Integerwert"); });
+        ShowMessage("Import des Binärbaumes\nzweite Zeile"_w1252);
+        FuehreAus(
+            [] { throw EConvertError(std::string("'ä' ist kein gültiger Integerwert"_w1252)); });
     }
 
     void einfuegenUndLoeschenMitDerTastatur()
     {
-        TF_Baum fenster;
-        fenster.show();
-        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        TFensterUnterTest f(dialoge);
+        QVERIFY(f.Zeige());
+        TF_Baum& form = f.Form();
+        QWidget& fenster = f.Fenster();
 
         // F4 and Enter grow the tree by the suggestion.
         diener->Dann(Enter());
         Druecke(fenster, Qt::Key_F4);
         QVERIFY(diener->Fertig());
-        QCOMPARE(Knotenzahl(fenster.suchbaum.get()), 1u);
-        const std::string schluessel = fenster.suchbaum->AlsText();
+        QCOMPARE(Knotenzahl(form.suchbaum.get()), 1u);
+        const std::string schluessel = form.suchbaum->AlsText();
         const int zahl = std::stoi(schluessel);
         QVERIFY(zahl >= 0 && zahl <= 999);
 
@@ -179,14 +178,14 @@ private slots:
         diener->Dann(Box(QMessageBox::Information, "Information", "Element bereits vorhanden."));
         Druecke(fenster, Qt::Key_F4);
         QVERIFY(diener->Fertig());
-        QCOMPARE(Knotenzahl(fenster.suchbaum.get()), 1u);
+        QCOMPARE(Knotenzahl(form.suchbaum.get()), 1u);
 
         // An absent key for F3.
         diener->Dann(Tippe(QString::number(zahl + 1)));
         diener->Dann(Box(QMessageBox::Information, "Information", "Element ist nicht vorhanden."));
         Druecke(fenster, Qt::Key_F3);
         QVERIFY(diener->Fertig());
-        QCOMPARE(Knotenzahl(fenster.suchbaum.get()), 1u);
+        QCOMPARE(Knotenzahl(form.suchbaum.get()), 1u);
 
         // Not a number: the error box with its full stop.
         diener->Dann(Tippe("abc"));
@@ -194,33 +193,34 @@ private slots:
                          "'abc' ist kein gültiger Integerwert."));
         Druecke(fenster, Qt::Key_F4);
         QVERIFY(diener->Fertig());
-        QCOMPARE(fenster.suchbaum->AlsText(), schluessel);
+        QCOMPARE(form.suchbaum->AlsText(), schluessel);
 
         // The key itself for F3.
         diener->Dann(Tippe(QString::fromStdString(schluessel)));
         Druecke(fenster, Qt::Key_F3);
         QVERIFY(diener->Fertig());
-        QCOMPARE(fenster.suchbaum, nullptr);
+        QCOMPARE(form.suchbaum, nullptr);
     }
 
     void textMitUmlautImStringBaum()
     {
-        TF_Baum fenster;
-        fenster.show();
-        QVERIFY(QTest::qWaitForWindowActive(&fenster));
-        fenster.mi_stringClick();
+        TFensterUnterTest f(dialoge);
+        QVERIFY(f.Zeige());
+        TF_Baum& form = f.Form();
+        QWidget& fenster = f.Fenster();
+        form.mi_stringClick();
         diener->Dann(Tippe(QStringLiteral("Grüße ł")));
         Druecke(fenster, Qt::Key_F4);
         QVERIFY(diener->Fertig());
-        QCOMPARE(fenster.suchbaum->AlsText(), std::string("Gr\xFC\xDF"
-                                                          "e ?"));
+        QCOMPARE(form.suchbaum->AlsText(), std::string("Grüße ?"_w1252));
     }
 
     void tastenDesFenstersRuhenWaehrendEinDialogOffenIst()
     {
-        TF_Baum fenster;
-        fenster.show();
-        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        TFensterUnterTest f(dialoge);
+        QVERIFY(f.Zeige());
+        TF_Baum& form = f.Form();
+        QWidget& fenster = f.Fenster();
         diener->Dann([&fenster](QDialog& dialog) {
             for (const auto taste : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F7, Qt::Key_F10})
                 QTest::keyClick(&fenster, taste);
@@ -228,14 +228,14 @@ private slots:
         });
         Druecke(fenster, Qt::Key_F4);
         QVERIFY(diener->Fertig()); // no second dialog or box opened
-        QCOMPARE(fenster.suchbaum, nullptr);
+        QCOMPARE(form.suchbaum, nullptr);
     }
 
     void platzhalterBox()
     {
-        TF_Baum fenster;
-        fenster.show();
-        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        TFensterUnterTest f(dialoge);
+        QVERIFY(f.Zeige());
+        QWidget& fenster = f.Fenster();
         diener->Dann(Box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
                          "Ermittlung der Knotenanzahl im Baum\n"
                          "Diese Option ist noch nicht implementiert."));

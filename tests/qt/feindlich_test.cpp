@@ -1,0 +1,221 @@
+// The window under hostile input, with the real dialogs: every row of the command table
+// (support/befehlsfaelle.h) typed key by key into the real dialogs, many key presses with the
+// window resized in between, and a degenerate tree of 10,000 levels. Whatever is typed, the
+// user is told what went wrong and the tree survives whole.
+
+#include "support/baumtext.h"
+#include "support/befehlsfaelle.h"
+#include "support/qt/dialogdiener.h"
+#include "support/qt/fenster.h"
+
+#include "display/baumanzeige.h"
+#include "keys/suchbaumarten.h"
+#include "platform/qt/qtdialoge.h"
+#include "platform/win1252.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace {
+
+QString Qt8(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+/// Replaces the pre-filled text by `text` and confirms.
+TDialogDiener::Handler Antwort(const QString& text)
+{
+    return [=](QDialog& dialog) {
+        auto* feld = dialog.findChild<QLineEdit*>();
+        QVERIFY(feld != nullptr);
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Delete);
+        Schreibe(feld, text);
+        QTest::keyClick(feld, Qt::Key_Return);
+    };
+}
+
+/// Closes a box, remembering its text in `texte`.
+TDialogDiener::Handler Merke(QStringList& texte)
+{
+    return [&texte](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        QVERIFY(box != nullptr);
+        texte.append(box->text());
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+}
+
+/// Checks that the input dialog is `erwartet` ("caption#prompt#pre-filled", the last a regular
+/// expression) and does what `antwort` says: confirm with Enter, cancel with Escape, or type
+/// over the pre-filled text and confirm.
+TDialogDiener::Handler Dialog(const std::string& erwartet, const std::string& antwort,
+                              QStringList& gesehen)
+{
+    return [=, &gesehen](QDialog& dialog) {
+        auto* eingabe = dynamic_cast<TEingabeDialog*>(&dialog);
+        QVERIFY2(eingabe != nullptr, qPrintable(dialog.windowTitle()));
+        const QStringList teile = Qt8(erwartet).split(u'#');
+        const QString prompt = dialog.findChild<QLabel*>()->text();
+        gesehen << dialog.windowTitle() + "#" + prompt + "#" + eingabe->Text();
+        QCOMPARE(dialog.windowTitle(), teile[0]);
+        QCOMPARE(prompt, teile[1]);
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(teile[2]))
+                     .match(eingabe->Text())
+                     .hasMatch(),
+                 qPrintable(eingabe->Text()));
+        QCOMPARE(eingabe->Feld()->selectedText(), eingabe->Text());
+        if (antwort == Ok)
+            QTest::keyClick(eingabe->Feld(), Qt::Key_Return);
+        else if (antwort == Abbrechen)
+            QTest::keyClick(eingabe->Feld(), Qt::Key_Escape);
+        else
+            Antwort(Qt8(antwort))(dialog);
+    };
+}
+
+/// Checks the box of an outcome, "Information <text>" or "Fehler <text>", and closes it.
+TDialogDiener::Handler Box(const std::string& ergebnis)
+{
+    return [=](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        QVERIFY(box != nullptr);
+        const bool information = ergebnis.starts_with("Information ");
+        QCOMPARE(box->icon(), information ? QMessageBox::Information : QMessageBox::Critical);
+        QCOMPARE(box->text(), Qt8(ergebnis.substr(ergebnis.find(' ') + 1)));
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+}
+
+} // namespace
+
+class FeindlichTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        diener = std::make_unique<TDialogDiener>();
+        f = std::make_unique<TFensterUnterTest>(dialoge);
+        QVERIFY(f->Zeige());
+    }
+    void cleanup()
+    {
+        QVERIFY2(diener->Fertig(), "a dialog did not come, or an unexpected one did");
+        f.reset();
+        diener.reset();
+    }
+
+    void commandTableThroughTheRealDialogs_data()
+    {
+        QTest::addColumn<int>("zeile");
+        for (std::size_t i = 0; i < Befehlsfaelle().size(); ++i)
+            QTest::newRow(Befehlsfaelle()[i].name) << int(i);
+    }
+
+    void commandTableThroughTheRealDialogs()
+    {
+        QFETCH(int, zeile);
+        const TBefehlsfall& fall = Befehlsfaelle()[std::size_t(zeile)];
+        TF_Baum& form = f->Form();
+        form.baumart = fall.art;
+        form.suchbaum = fall.vorher();
+
+        QStringList gesehen;
+        for (std::size_t i = 0; i < fall.dialoge.size(); ++i)
+            diener->Dann(Dialog(fall.dialoge[i], fall.antworten[i], gesehen));
+        if (fall.ergebnis != Gezeichnet)
+            diener->Dann(Box(fall.ergebnis));
+        f->PaintBox().Refresh(); // so that a drawing shows
+        Druecke(f->Fenster(), fall.einfuegen ? Qt::Key_F4 : Qt::Key_F3);
+        QVERIFY2(diener->Fertig(), qPrintable(gesehen.join(" | ")));
+
+        const std::string baum = Win1252ZuUtf8(BaumText(form.suchbaum.get()));
+        if (fall.baum.starts_with("~"))
+            QVERIFY2(
+                QRegularExpression(QRegularExpression::anchoredPattern(Qt8(fall.baum.substr(1))))
+                    .match(Qt8(baum))
+                    .hasMatch(),
+                baum.c_str());
+        else
+            QCOMPARE(Qt8(baum), Qt8(fall.baum));
+        // A box leaves the picture as it was; a drawing shows any tree that is not empty.
+        QCOMPARE(f->Leer(), fall.ergebnis != Gezeichnet || form.suchbaum == nullptr);
+    }
+
+    void manyKeyPressesAndResizes()
+    {
+        // Forty insertions of suggestions, each confirmed with Enter, with the window resized
+        // between them; a suggestion that repeats a key gets the information box.
+        QStringList meldungen;
+        diener->sonst = Merke(meldungen);
+        for (int i = 0; i < 40; ++i) {
+            f->Fenster().showNormal();
+            f->Fenster().resize(400 + 10 * i, 300 + 5 * i);
+            diener->Dann([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
+            const std::size_t vorher = Knotenzahl(f->Form().suchbaum.get());
+            const qsizetype boxen = meldungen.size();
+            Druecke(f->Fenster(), Qt::Key_F4);
+            QVERIFY(diener->Fertig());
+            QCOMPARE(Knotenzahl(f->Form().suchbaum.get()),
+                     vorher + (meldungen.size() > boxen ? 0 : 1));
+        }
+        diener->sonst = nullptr;
+        QCOMPARE(Knotenzahl(f->Form().suchbaum.get()) + meldungen.size(), std::size_t{40});
+        for (const QString& m : meldungen)
+            QCOMPARE(m, QStringLiteral("Element bereits vorhanden."));
+        QCOMPARE(PruefeSuchbaum(f->Form().suchbaum.get()), std::string());
+
+        // Twenty deletions of an absent key in a row: a box each, the tree whole.
+        const std::size_t knoten = Knotenzahl(f->Form().suchbaum.get());
+        for (int i = 0; i < 20; ++i) {
+            diener->Dann(Antwort("1000"));
+            diener->Dann(Merke(meldungen));
+            Druecke(f->Fenster(), Qt::Key_F3);
+            QVERIFY(diener->Fertig());
+        }
+        QCOMPARE(meldungen.count(QStringLiteral("Element ist nicht vorhanden.")), 20);
+        QCOMPARE(Knotenzahl(f->Form().suchbaum.get()), knoten);
+    }
+
+    void chainOfTenThousand()
+    {
+        // 10,000 ascending keys: a chain as deep as it is long.
+        constexpr int n = 10000;
+        f->Form().mi_integerClick();
+        for (int i = 1; i <= n; ++i)
+            QVERIFY(!Fuege(f->Form().suchbaum, std::make_unique<TIntSuchbaum>(i)));
+        QCOMPARE(Hoehe(f->Form().suchbaum.get()), n);
+
+        f->Form().mi_aktualClick();
+        const QImage bild = f->PaintBox().Bild();
+        QVERIFY(bild.pixelColor(0, 0) == f->PaintBox().palette().color(QPalette::Window));
+
+        for (int i : {1, n / 2, n})
+            QVERIFY(Fuege(f->Form().suchbaum, std::make_unique<TIntSuchbaum>(i)));
+        std::vector<int> reihenfolge(n);
+        std::iota(reihenfolge.begin(), reihenfolge.end(), 1);
+        std::shuffle(reihenfolge.begin(), reihenfolge.end(), std::mt19937(5));
+        for (int k = 0; k < n / 2; ++k)
+            QVERIFY(Loesche(f->Form().suchbaum, TIntSuchbaum(reihenfolge[k])));
+        QCOMPARE(Knotenzahl(f->Form().suchbaum.get()), std::size_t(n - n / 2));
+        QCOMPARE(PruefeSuchbaum(f->Form().suchbaum.get()), std::string());
+        f->Form().mi_aktualClick();
+        // The rest goes with a new tree, as deep as it still is.
+        f->Form().mi_stringClick();
+        QCOMPARE(f->Form().suchbaum, nullptr);
+    }
+
+private:
+    TQtDialoge dialoge;
+    std::unique_ptr<TDialogDiener> diener;
+    std::unique_ptr<TFensterUnterTest> f;
+};
+
+QTEST_MAIN(FeindlichTest)
+#include "feindlich_test.moc"

@@ -1,0 +1,52 @@
+#include "support/qt/fenster.h"
+
+#include <QMenu>
+#include <QtTest>
+
+TFensterUnterTest::TFensterUnterTest(TDialoge& dialoge)
+    : vorher(SetzeDialoge(&dialoge)), form(std::make_unique<TF_Baum>(bau))
+{
+}
+
+TFensterUnterTest::~TFensterUnterTest()
+{
+    form.reset();
+    SetzeDialoge(vorher);
+}
+
+bool TFensterUnterTest::Zeige()
+{
+    static_cast<TQtFenster&>(form->Fenster()).Zeige();
+    return QTest::qWaitForWindowActive(&Fenster());
+}
+
+TQtHauptfenster& TFensterUnterTest::Fenster() const
+{
+    return static_cast<TQtFenster&>(form->Fenster()).Hauptfenster();
+}
+
+TQtPaintBox& TFensterUnterTest::PaintBox() const
+{
+    return static_cast<TQtFenster&>(form->Fenster()).QtPaintBox();
+}
+
+QAction* TFensterUnterTest::Aktion(const char* name) const
+{
+    const QString gesucht = QString::fromLatin1(name);
+    if (auto* menue = Fenster().findChild<QMenu*>(gesucht))
+        return menue->menuAction();
+    return Fenster().findChild<QAction*>(gesucht);
+}
+
+bool TFensterUnterTest::Leer() const { return ::Leer(PaintBox()); }
+
+bool Leer(const TQtPaintBox& pb)
+{
+    const QImage bild = pb.Bild().convertToFormat(QImage::Format_RGB32);
+    const QRgb farbe = pb.palette().color(QPalette::Window).rgb();
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) != farbe)
+                return false;
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+/// The main window as every window test starts with it: TF_Baum built by the Qt backend from
+/// its layout, with the dialogs the test gives installed for as long as the fixture lives.
+/// Zeige shows it maximized, as the program does, and waits until it has the focus.
+
+#include "platform/dialoge.h"
+#include "platform/qt/qtfenster.h"
+#include "platform/qt/qtpaintbox.h"
+#include "ui/baumformular.h"
+
+#include <QAction>
+
+#include <memory>
+
+class TFensterUnterTest {
+public:
+    /// Installs `dialoge` (scripted or real) and builds the window, not yet shown.
+    explicit TFensterUnterTest(TDialoge& dialoge);
+    ~TFensterUnterTest();
+    TFensterUnterTest(const TFensterUnterTest&) = delete;
+    TFensterUnterTest& operator=(const TFensterUnterTest&) = delete;
+
+    /// Shows the window as the program does and waits until it is active; false if it never
+    /// gets there.
+    [[nodiscard]] bool Zeige();
+
+    TF_Baum& Form() const { return *form; }
+    TQtHauptfenster& Fenster() const;
+    TQtPaintBox& PaintBox() const;
+    /// The menu item or menu of that name in the native menu, or null.
+    QAction* Aktion(const char* name) const;
+    /// True when every pixel of the paint box's picture has the window colour.
+    bool Leer() const;
+
+private:
+    TDialoge* vorher;
+    TQtFensterbau bau;
+    std::unique_ptr<TF_Baum> form;
+};
+
+/// True when every pixel of the picture has the window colour of `pb`'s palette.
+bool Leer(const TQtPaintBox& pb);

@@ -1,0 +1,88 @@
+#pragma once
+/// A window backend without any toolkit, for testing a form's layout, menu and handlers: the
+/// window is a record of the form's layout with a recording paint box (support/aufzeichnung.h),
+/// a menu item is chosen by its name and runs through FuehreAus as a backend runs it, and
+/// closing raises OnClose.
+
+#include "support/aufzeichnung.h"
+
+#include "platform/dialoge.h"
+#include "platform/form.h"
+
+#include <memory>
+#include <string_view>
+
+class TTestFenster : public TFenster {
+public:
+    TTestFenster(TForm& form, std::int32_t breite, std::int32_t hoehe)
+        : form(form), pb(breite, hoehe)
+    {
+    }
+
+    TPaintBox& PaintBox() override { return pb; }
+    void Close() override
+    {
+        if (form.OnClose)
+            FuehreAus(form.OnClose);
+        ++geschlossen;
+    }
+
+    /// Shows the window: OnActivate runs at the first showing only.
+    void Zeige()
+    {
+        if (gezeigt++ == 0 && form.OnActivate)
+            FuehreAus(form.OnActivate);
+    }
+
+    /// Chooses the item of that name, wherever it hangs in the menu; false when there is none
+    /// or it is a menu or separator.
+    bool Waehle(std::string_view name)
+    {
+        const TMenuItem* item =
+            Suche(form.Menu ? form.Menu->Items : std::vector<TMenuItem*>{}, name);
+        if (item == nullptr || !item->OnClick)
+            return false;
+        FuehreAus(item->OnClick);
+        return true;
+    }
+
+    TForm& form;
+    TAufzeichnung pb;
+    int gezeigt = 0;
+    int geschlossen = 0;
+
+private:
+    static const TMenuItem* Suche(const std::vector<TMenuItem*>& items, std::string_view name)
+    {
+        for (const TMenuItem* item : items) {
+            if (item->Name == name)
+                return item;
+            if (const TMenuItem* tiefer = Suche(item->Items, name))
+                return tiefer;
+        }
+        return nullptr;
+    }
+};
+
+class TTestFensterbau : public TFensterbau {
+public:
+    /// Windows whose paint box is `breite` by `hoehe` pixels.
+    explicit TTestFensterbau(std::int32_t breite = 800, std::int32_t hoehe = 600)
+        : breite(breite), hoehe(hoehe)
+    {
+    }
+
+    std::unique_ptr<TFenster> BaueFenster(TForm& form) override
+    {
+        auto fenster = std::make_unique<TTestFenster>(form, breite, hoehe);
+        letztes = fenster.get();
+        return fenster;
+    }
+
+    /// The window built last.
+    TTestFenster* letztes = nullptr;
+
+private:
+    std::int32_t breite;
+    std::int32_t hoehe;
+};

@@ -1,0 +1,238 @@
+// The window TF_Baum without any toolkit, through a test backend (support/testfenster.h): its
+// layout, its menu table against the expected menu, and its handlers: new trees, redrawing,
+// the placeholders, activation, closing, and errors. The backends' native windows are
+// tested in tests/qt (and under Wine for Win32).
+
+#include "support/baumtext.h"
+#include "support/menueerwartung.h"
+#include "support/skriptdialoge.h"
+#include "support/testfenster.h"
+#include "support/zaehlknoten.h"
+
+#include "platform/win1252.h"
+#include "ui/baumformular.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormularTest : public testing::Test {
+protected:
+    FormularTest() : besitz(std::make_unique<TF_Baum>(bau)), form(*besitz), fenster(*bau.letztes)
+    {
+        fenster.Zeige();
+    }
+    ~FormularTest() override
+    {
+        besitz.reset(); // the window releases whatever tree it holds
+        EXPECT_EQ(TZaehlknoten::Lebend(), 0);
+    }
+
+    void FuelleMitZaehlknoten(std::initializer_list<int> schluessel)
+    {
+        for (const int s : schluessel) {
+            bool vorhanden = false;
+            form.suchbaum =
+                Einfuegen(std::move(form.suchbaum),
+                          std::unique_ptr<TSuchBaum>(std::make_unique<TZaehlknoten>(s)), vorhanden);
+        }
+    }
+    /// The paint box was cleared and nothing drawn on it since the last look.
+    bool NurGeleert()
+    {
+        const bool geleert = fenster.pb.schritte == std::vector<std::string>{"Refresh"};
+        fenster.pb.schritte.clear();
+        return geleert;
+    }
+
+    TSkriptDialoge dialoge;
+    TTestFensterbau bau;
+    std::unique_ptr<TF_Baum> besitz;
+    TF_Baum& form;
+    TTestFenster& fenster;
+};
+
+TEST_F(FormularTest, Layout)
+{
+    EXPECT_EQ(form.Caption, "Suchbaum-Demonstration");
+    EXPECT_EQ(form.WindowState, TWindowState::wsMaximized);
+    EXPECT_EQ(form.Bounds.Left, 174);
+    EXPECT_EQ(form.Bounds.Top, 148);
+    EXPECT_EQ(form.Bounds.Width, 745);
+    EXPECT_EQ(form.Bounds.Height, 489);
+    EXPECT_EQ(form.ClientWidth, 737);
+    EXPECT_EQ(form.ClientHeight, 435);
+    EXPECT_EQ(form.Font.Name, "Arial");
+    EXPECT_EQ(form.Font.Height, 13);
+    EXPECT_EQ(form.Menu, &form.mm_quorbel);
+    EXPECT_EQ(form.pb_baum, &fenster.pb);
+    EXPECT_EQ(form.suchbaum, nullptr);
+    EXPECT_EQ(form.baumart, ArtInteger);
+    EXPECT_EQ(fenster.pb.name, "Baumdiagramm");
+    EXPECT_EQ(fenster.pb.beschreibung, "Leerer Baum");
+    EXPECT_TRUE(fenster.pb.schritte.empty()); // nothing drawn before the first command
+}
+
+/// Every item of the menu with the shown captions of the menus above it, in menu order.
+void Sammle(const std::vector<TMenuItem*>& items, std::vector<std::string> pfad,
+            std::vector<std::pair<std::vector<std::string>, const TMenuItem*>>& alle)
+{
+    for (const TMenuItem* item : items) {
+        alle.emplace_back(pfad, item);
+        std::vector<std::string> tiefer = pfad;
+        tiefer.push_back(Win1252ZuUtf8(item->Caption));
+        Sammle(item->Items, tiefer, alle);
+    }
+}
+
+TEST_F(FormularTest, MenuTableAsExpected)
+{
+    std::vector<std::pair<std::vector<std::string>, const TMenuItem*>> alle;
+    Sammle(form.mm_quorbel.Items, {}, alle);
+    ASSERT_EQ(alle.size(), Menueerwartung().size());
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        const auto& [pfad, item] = alle[i];
+        const TMenuErwartung& zeile = Menueerwartung()[i];
+        SCOPED_TRACE(zeile.name);
+        EXPECT_EQ(item->Name, zeile.name);
+        EXPECT_EQ(pfad, zeile.pfad);
+        EXPECT_EQ(Win1252ZuUtf8(item->Caption), zeile.caption);
+        EXPECT_EQ(ShortCutToText(item->ShortCut), zeile.taste);
+        const bool ohneHandler = zeile.wirkung == "menue" || zeile.wirkung == "trenner";
+        EXPECT_EQ(static_cast<bool>(item->OnClick), !ohneHandler);
+        EXPECT_EQ(!item->Items.empty(), zeile.wirkung == "menue");
+    }
+}
+
+TEST_F(FormularTest, EveryItemRunsItsHandler)
+{
+    for (const TMenuErwartung& zeile : Menueerwartung()) {
+        if (zeile.wirkung == "menue" || zeile.wirkung == "trenner")
+            continue;
+        SCOPED_TRACE(zeile.name);
+        dialoge.protokoll.clear();
+        fenster.pb.schritte.clear();
+        form.suchbaum.reset();
+        form.baumart = zeile.wirkung.starts_with("Eingabe") ? ArtInteger : ArtPunkt;
+        FuelleMitZaehlknoten({5});
+
+        ASSERT_TRUE(fenster.Waehle(zeile.name));
+        if (zeile.wirkung == "geschlossen") {
+            EXPECT_EQ(fenster.geschlossen, 1);
+            EXPECT_EQ(form.suchbaum, nullptr);
+        } else if (zeile.wirkung.starts_with("baumart ")) {
+            EXPECT_EQ(form.baumart, zeile.wirkung.back() - '0');
+            EXPECT_EQ(form.suchbaum, nullptr);
+            EXPECT_TRUE(NurGeleert());
+        } else if (zeile.wirkung == "gezeichnet") {
+            EXPECT_TRUE(dialoge.protokoll.empty());
+            EXPECT_EQ(fenster.pb.schritte.front(), "Refresh");
+            EXPECT_EQ(fenster.pb.schritte.size(), 4u); // the text of the one node, the pen twice
+        } else {
+            ASSERT_FALSE(dialoge.protokoll.empty());
+            EXPECT_TRUE(Win1252ZuUtf8(dialoge.protokoll.front()).starts_with(zeile.wirkung))
+                << dialoge.protokoll.front();
+        }
+        EXPECT_EQ(TZaehlknoten::Lebend(), form.suchbaum ? 1 : 0);
+    }
+}
+
+TEST_F(FormularTest, PlaceholdersChangeNothing)
+{
+    form.mi_stringClick();
+    FuelleMitZaehlknoten({2, 1, 3});
+    fenster.pb.schritte.clear();
+    for (const char* name :
+         {"mi_preorder", "mi_inorder", "mi_postorder", "mi_levelorder", "mi_import", "mi_ausgleich",
+          "mi_balH", "mi_balG", "mi_anzknoten", "mi_weg"}) {
+        dialoge.protokoll.clear();
+        ASSERT_TRUE(fenster.Waehle(name));
+        EXPECT_EQ(dialoge.protokoll,
+                  std::vector<std::string>{Utf8ZuWin1252(Menueerwartung(name).wirkung)});
+    }
+    EXPECT_EQ(form.baumart, ArtString);
+    EXPECT_EQ(TZaehlknoten::Lebend(), 3);
+    EXPECT_TRUE(fenster.pb.schritte.empty());
+}
+
+TEST_F(FormularTest, NewTreeOfEveryKindReleasesTheOldOne)
+{
+    for (const auto& [name, art] : {std::pair{"mi_integer", ArtInteger},
+                                    {"mi_string", ArtString},
+                                    {"mi_punkt", ArtPunkt},
+                                    {"mi_adresse", ArtAdresse},
+                                    {"mi_adresse", ArtAdresse}}) {
+        FuelleMitZaehlknoten({5, 3, 8});
+        fenster.pb.schritte.clear();
+        ASSERT_TRUE(fenster.Waehle(name));
+        EXPECT_EQ(TZaehlknoten::Lebend(), 0);
+        EXPECT_EQ(form.suchbaum, nullptr);
+        EXPECT_EQ(form.baumart, art);
+        EXPECT_TRUE(NurGeleert());
+        EXPECT_EQ(fenster.pb.beschreibung, "Leerer Baum");
+    }
+    EXPECT_TRUE(dialoge.protokoll.empty());
+}
+
+TEST_F(FormularTest, RedrawClearsForTheEmptyTreeAndDrawsTheSameTwice)
+{
+    ASSERT_TRUE(fenster.Waehle("mi_aktual"));
+    EXPECT_TRUE(NurGeleert());
+    form.suchbaum = IntBaum({50, 30, 70});
+    ASSERT_TRUE(fenster.Waehle("mi_aktual"));
+    const std::vector<std::string> erstes = fenster.pb.schritte;
+    fenster.pb.schritte.clear();
+    ASSERT_TRUE(fenster.Waehle("mi_aktual"));
+    EXPECT_EQ(fenster.pb.schritte, erstes);
+    EXPECT_EQ(fenster.pb.beschreibung, "50 (links 30, rechts 70)");
+}
+
+TEST_F(FormularTest, ActivationRunsOnceAtStartUp)
+{
+    // Start-up seeded the generator and chose integers; showing the window again, as after a
+    // dialog or a return from another program, keeps the kind chosen since.
+    form.mi_punktClick();
+    fenster.Zeige();
+    EXPECT_EQ(form.baumart, ArtPunkt);
+    dialoge.antworten = {"1", "2"};
+    ASSERT_TRUE(fenster.Waehle("mi_Einf"));
+    EXPECT_EQ(BaumText(form.suchbaum.get()), "(1|2)");
+}
+
+TEST_F(FormularTest, ClosingReleasesTheTreeWithoutAQuestion)
+{
+    FuelleMitZaehlknoten({5, 3, 8, 1});
+    form.Close();
+    EXPECT_EQ(fenster.geschlossen, 1);
+    EXPECT_EQ(TZaehlknoten::Lebend(), 0);
+    EXPECT_EQ(form.suchbaum, nullptr);
+    EXPECT_TRUE(dialoge.protokoll.empty());
+}
+
+TEST_F(FormularTest, AnErrorShowsTheErrorBoxAndChangesNothing)
+{
+    form.mi_punktClick();
+    dialoge.antworten = {"1", "2"};
+    ASSERT_TRUE(fenster.Waehle("mi_Einf"));
+    fenster.pb.schritte.clear();
+    dialoge.antworten = {"abc", "xyz"};
+    ASSERT_TRUE(fenster.Waehle("mi_Einf"));
+    EXPECT_EQ(dialoge.protokoll.back(), "Fehler 'xyz' ist kein gültiger Integerwert."_w1252);
+    EXPECT_EQ(form.baumart, ArtPunkt);
+    EXPECT_EQ(BaumText(form.suchbaum.get()), "(1|2)");
+    EXPECT_TRUE(fenster.pb.schritte.empty()); // nothing drawn
+    EXPECT_EQ(fenster.pb.beschreibung, "(1|2)");
+}
+
+TEST_F(FormularTest, DescriptionFollowsEveryCommand)
+{
+    dialoge.antworten = {"50", "30", "70", "40", TSkriptDialoge::Abbrechen};
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(fenster.Waehle("mi_Einf"));
+    EXPECT_EQ(fenster.pb.beschreibung, "50 (links 30 (rechts 40), rechts 70)");
+    dialoge.antworten = {"30"};
+    ASSERT_TRUE(fenster.Waehle("mi_entf"));
+    EXPECT_EQ(fenster.pb.beschreibung, "50 (links 40, rechts 70)");
+}
+
+} // namespace
