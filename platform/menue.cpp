@@ -1,51 +1,38 @@
 #include "platform/menue.h"
 
+#include "platform/win1252.h"
+
 #include <algorithm>
 
 namespace {
 
-/// Letters of Windows-1252: A-Z, a-z, and the letters among the bytes from 0x80 on.
-bool IstBuchstabe(unsigned char b) noexcept
+/// The letters of Windows-1252 among the bytes 0x80 to 0xBF; from 0xC0 on, all but × and ÷ are
+/// letters.
+constexpr std::string_view Buchstaben80bisBF = "ƒŠŒŽšœžŸªµº"_w1252;
+/// The small letters whose capitals stand among the bytes 0x80 to 0x9F, and those capitals.
+constexpr std::string_view Klein80bisFF = "šœžÿ"_w1252;
+constexpr std::string_view Gross80bisFF = "ŠŒŽŸ"_w1252;
+
+bool IstBuchstabe(char zeichen) noexcept
 {
+    const auto b = static_cast<unsigned char>(zeichen);
     if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'))
         return true;
-    switch (b) {
-    case 0x83:
-    case 0x8A:
-    case 0x8C:
-    case 0x8E:
-    case 0x9A:
-    case 0x9C:
-    case 0x9E:
-    case 0x9F:
-    case 0xAA:
-    case 0xB5:
-    case 0xBA:
-        return true;
-    default:
-        return b >= 0xC0 && b != 0xD7 && b != 0xF7;
-    }
+    if (b >= 0xC0)
+        return zeichen != "×"_w1252[0] && zeichen != "÷"_w1252[0];
+    return b >= 0x80 && Buchstaben80bisBF.find(zeichen) != std::string_view::npos;
 }
 
-/// The capital of a Windows-1252 letter; any other byte stays. Letters without a capital of
-/// their own in Windows-1252 (ß, µ, ƒ) stay as well.
+/// The capital of a Windows-1252 letter; any other byte stays, and so do the letters that have
+/// no capital in Windows-1252 (ß, µ, ƒ, ª, º).
 char Gross(char zeichen) noexcept
 {
     const auto b = static_cast<unsigned char>(zeichen);
-    if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
+    if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && zeichen != "÷"_w1252[0]))
         return static_cast<char>(b - 0x20);
-    switch (b) {
-    case 0x9A:
-        return '\x8A';
-    case 0x9C:
-        return '\x8C';
-    case 0x9E:
-        return '\x8E';
-    case 0xFF:
-        return '\x9F';
-    default:
-        return zeichen;
-    }
+    if (const std::size_t i = Klein80bisFF.find(zeichen); i != std::string_view::npos)
+        return Gross80bisFF[i];
+    return zeichen;
 }
 
 void Setze(std::vector<TMenuItem*>& items)
@@ -94,7 +81,7 @@ std::vector<std::string> MitAccelerators(const std::vector<std::string>& caption
             continue;
         for (std::size_t i = 0; i < c.size(); ++i) {
             const char buchstabe = Gross(c[i]);
-            if (IstBuchstabe(static_cast<unsigned char>(c[i])) &&
+            if (IstBuchstabe(c[i]) &&
                 std::find(vergeben.begin(), vergeben.end(), buchstabe) == vergeben.end()) {
                 vergeben.push_back(buchstabe);
                 c.insert(i, 1, '&');

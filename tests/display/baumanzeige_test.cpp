@@ -63,9 +63,9 @@ struct Form {
 /// Names the row in test output instead of dumping its bytes.
 void PrintTo(const Form& fall, std::ostream* aus) { *aus << fall.name; }
 
-class ZeichneFormTest : public testing::TestWithParam<Form> {};
+class ZeichneBaumShapeTest : public testing::TestWithParam<Form> {};
 
-TEST_P(ZeichneFormTest, Steps)
+TEST_P(ZeichneBaumShapeTest, Steps)
 {
     std::unique_ptr<TSuchBaum> baum;
     for (const std::int32_t s : GetParam().schluessel)
@@ -74,7 +74,7 @@ TEST_P(ZeichneFormTest, Steps)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, ZeichneFormTest,
+    Table, ZeichneBaumShapeTest,
     testing::Values(
         Form{"EmptyTreeOnlyClears", {}, 800, 400, {"Refresh"}},
         Form{"EmptyTreeInAnEmptyBox", {}, 0, 0, {"Refresh"}},

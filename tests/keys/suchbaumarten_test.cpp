@@ -41,7 +41,7 @@ TEST_P(TStr20OrderTest, FirstIsSmaller)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, TStr20OrderTest,
+    Table, TStr20OrderTest,
     testing::Values(
         TextPaar{"UpperBeforeLower", "A", "a"}, TextPaar{"ZBeforeLowerA", "Z", "a"},
         TextPaar{"LowerZBeforeUpperUmlaut", "z", "\xC4"},
@@ -104,9 +104,9 @@ const auto A = [](const char* n, const char* v, const char* p, const char* o) {
 constexpr std::int32_t Min = -2147483647 - 1;
 constexpr std::int32_t Max = 2147483647;
 
-class VergleichTest : public testing::TestWithParam<Vergleich> {};
+class ComparisonTest : public testing::TestWithParam<Vergleich> {};
 
-TEST_P(VergleichTest, GleichAndGroesserAls)
+TEST_P(ComparisonTest, GleichAndGroesserAls)
 {
     const auto knoten = GetParam().knoten();
     const auto andere = GetParam().andere();
@@ -115,7 +115,7 @@ TEST_P(VergleichTest, GleichAndGroesserAls)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, VergleichTest,
+    Table, ComparisonTest,
     testing::Values(
         Vergleich{"IntEqual", I(5), I(5), true, false},
         Vergleich{"IntUnequal", I(5), I(6), false, false},
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         Vergleich{"AddressAllEmpty", A("", "", "", ""), A("", "", "", ""), true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(VergleichTest, EveryOtherKindRaisesInvalidCast)
+TEST(ComparisonTest, EveryOtherKindRaisesInvalidCast)
 {
     const std::function<std::unique_ptr<TSuchBaum>()> arten[] = {
         I(1), Neu<TStringSuchbaum>(std::string("1")), P(1, 1), A("1", "1", "1", "1")};
@@ -207,7 +207,7 @@ std::unique_ptr<TSuchBaum> Pt(std::int32_t x, std::int32_t y)
     return std::make_unique<TPointSuchbaum>(x, y);
 }
 
-TEST(PunktBaumTest, UnorderedPointsGoRight)
+TEST(PointTreeTest, UnorderedPointsGoRight)
 {
     std::unique_ptr<TSuchBaum> baum;
     for (auto [x, y] : {std::pair{5, 5}, {1, 9}, {9, 1}})
@@ -215,7 +215,7 @@ TEST(PunktBaumTest, UnorderedPointsGoRight)
     EXPECT_EQ(BaumText(baum.get()), "(5|5)(., (1|9)(., (9|1)))");
 }
 
-TEST(PunktBaumTest, DeletionCanLeaveAnUnreachableNode)
+TEST(PointTreeTest, DeletionCanLeaveAnUnreachableNode)
 {
     std::unique_ptr<TSuchBaum> baum;
     for (auto [x, y] : {std::pair{10, 10}, {1, 9}, {9, 1}, {20, 20}})
@@ -228,7 +228,7 @@ TEST(PunktBaumTest, DeletionCanLeaveAnUnreachableNode)
     EXPECT_EQ(BaumText(baum.get()), "(9|1)((1|9), (20|20)((1|9), .))");
 }
 
-TEST(AdressBaumTest, TownOnlyInEquality)
+TEST(AddressTreeTest, TownOnlyInEquality)
 {
     std::unique_ptr<TSuchBaum> baum;
     const auto Adr = [](const char* ort) {
@@ -241,7 +241,7 @@ TEST(AdressBaumTest, TownOnlyInEquality)
               "Anna Meier, wohnt in 1234 Ulm(., Anna Meier, wohnt in 1234 Bonn)");
 }
 
-TEST(StringBaumTest, TwentyCharacterTwinsAreOneKey)
+TEST(StringTreeTest, TwentyCharacterTwinsAreOneKey)
 {
     const std::string lang = "abcdefghijklmnopqrstuvwxy";
     std::unique_ptr<TSuchBaum> baum;

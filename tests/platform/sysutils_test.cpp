@@ -41,7 +41,7 @@ constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, StrToIntTest,
+    Table, StrToIntTest,
     testing::Values(
         Umwandlung{"Null", "0", 0}, Umwandlung{"Plain", "42", 42}, Umwandlung{"Minus", "-7", -7},
         Umwandlung{"Plus", "+7", 7}, Umwandlung{"LeadingZeros", "007", 7},

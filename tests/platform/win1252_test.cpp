@@ -24,7 +24,7 @@ TEST_P(Win1252Test, ConvertsBothWays)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, Win1252Test,
+    Table, Win1252Test,
     testing::Values(Zeichen{"Empty", "", ""}, Zeichen{"Ascii", "abc XYZ 09", "abc XYZ 09"},
                     Zeichen{"Umlauts", "ÄÖÜäöüß", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF"},
                     Zeichen{"Euro", "€", "\x80"}, Zeichen{"TypographicQuotes", "„x“", "\x84x\x93"},

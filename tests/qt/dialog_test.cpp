@@ -72,7 +72,7 @@ private slots:
         SetzeDialoge(vorher);
     }
 
-    void eingabeDialogSiehtAusWieGefordert()
+    void inputDialogLooksAsRequired()
     {
         diener->Dann([](QDialog& dialog) {
             auto& e = Eingabe(dialog);
@@ -95,15 +95,15 @@ private slots:
         QCOMPARE(text, std::string("42"));
     }
 
-    void abbrechenLaesstDenText_data()
+    void cancelKeepsTheText_data()
     {
         QTest::addColumn<int>("weg");
-        QTest::newRow("Abbrechen") << 0;
+        QTest::newRow("the Abbrechen button") << 0;
         QTest::newRow("Escape") << 1;
         QTest::newRow("close button") << 2;
     }
 
-    void abbrechenLaesstDenText()
+    void cancelKeepsTheText()
     {
         QFETCH(int, weg);
         diener->Dann([weg](QDialog& dialog) {
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(text, std::string("alt"));
     }
 
-    void okPerMausUndZeichenAusserhalbVonWindows1252()
+    void okByMouseAndCharactersOutsideWindows1252()
     {
         diener->Dann([](QDialog& dialog) {
             auto& e = Eingabe(dialog);
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(text, std::string("Müßig ?ód? €"_w1252));
     }
 
-    void hoechstens255Zeichen()
+    void atMost255Characters()
     {
         diener->Dann([](QDialog& dialog) {
             Schreibe(Eingabe(dialog).Feld(), QString(300, u'ä'));
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(text, std::string(255, "ä"_w1252[0]));
     }
 
-    void boxen()
+    void boxes()
     {
         const QString titel = QCoreApplication::applicationName();
         diener->Dann(Box(QMessageBox::Information, "Information", "Element ist nicht vorhanden."));
@@ -157,7 +157,7 @@ private slots:
             [] { throw EConvertError(std::string("'ä' ist kein gültiger Integerwert"_w1252)); });
     }
 
-    void einfuegenUndLoeschenMitDerTastatur()
+    void insertAndDeleteByKeyboard()
     {
         TFensterUnterTest f(dialoge);
         QVERIFY(f.Zeige());
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(form.suchbaum, nullptr);
     }
 
-    void textMitUmlautImStringBaum()
+    void textWithUmlautInAStringTree()
     {
         TFensterUnterTest f(dialoge);
         QVERIFY(f.Zeige());
@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(form.suchbaum->AlsText(), std::string("Grüße ?"_w1252));
     }
 
-    void tastenDesFenstersRuhenWaehrendEinDialogOffenIst()
+    void windowKeysRestWhileADialogIsOpen()
     {
         TFensterUnterTest f(dialoge);
         QVERIFY(f.Zeige());
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(form.suchbaum, nullptr);
     }
 
-    void platzhalterBox()
+    void placeholderBox()
     {
         TFensterUnterTest f(dialoge);
         QVERIFY(f.Zeige());

@@ -159,11 +159,11 @@ private slots:
             f->Fenster().resize(400 + 10 * i, 300 + 5 * i);
             diener->Dann([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
             const std::size_t vorher = Knotenzahl(f->Form().suchbaum.get());
-            const qsizetype boxen = meldungen.size();
+            const qsizetype boxes = meldungen.size();
             Druecke(f->Fenster(), Qt::Key_F4);
             QVERIFY(diener->Fertig());
             QCOMPARE(Knotenzahl(f->Form().suchbaum.get()),
-                     vorher + (meldungen.size() > boxen ? 0 : 1));
+                     vorher + (meldungen.size() > boxes ? 0 : 1));
         }
         diener->sonst = nullptr;
         QCOMPARE(Knotenzahl(f->Form().suchbaum.get()) + meldungen.size(), std::size_t{40});

@@ -11,12 +11,12 @@ class TestQtPaintBoxHiDpi : public QObject {
     Q_OBJECT
 
 private slots:
-    void bildInGeraetepixeln();
+    void pictureInDevicePixels();
 };
 
 // Drawing calls and sizes stay in logical pixels; the picture holds twice as many pixels each
 // way, so what is drawn lands at twice its coordinates and lines are two pixels thick.
-void TestQtPaintBoxHiDpi::bildInGeraetepixeln()
+void TestQtPaintBoxHiDpi::pictureInDevicePixels()
 {
     TQtPaintBox pb;
     const QFont schrift = QtSchrift(Fensterschrift);

@@ -95,18 +95,18 @@ class TestQtPaintBox : public QObject {
 
 private slots:
     void init();
-    void zeichnetBaumNachLayout();
-    void textzelleDecktAb();
-    void farbenAusDerPalette();
-    void refreshLoescht();
-    void groessenaenderungLoescht_data();
-    void groessenaenderungLoescht();
-    void zeigtJedenSchrittAn();
-    void schneidetAmRandAb();
-    void ohneFlaeche();
-    void windows1252Texte_data();
-    void windows1252Texte();
-    void messungFolgtTextUndSchrift();
+    void drawsTheTreeByTheLayout();
+    void textCellCovers();
+    void coloursFromThePalette();
+    void refreshClears();
+    void resizeClears_data();
+    void resizeClears();
+    void showsEveryStep();
+    void clipsAtTheEdge();
+    void withoutArea();
+    void windows1252Texts_data();
+    void windows1252Texts();
+    void measureFollowsTextAndFont();
 };
 
 // Qt reports misuse of a painter only as a warning.
@@ -115,7 +115,7 @@ void TestQtPaintBox::init() { QTest::failOnWarning(QRegularExpression(".")); }
 // 50(30, 70) on 400 x 300: two levels 150 apart, the children 400 div 4 = 100 to either side.
 // Every pixel that is not the window colour lies in a text cell or on a line, every cell holds
 // ink and hides the end of the line that reaches it, and every line is drawn between its ends.
-void TestQtPaintBox::zeichnetBaumNachLayout()
+void TestQtPaintBox::drawsTheTreeByTheLayout()
 {
     auto pb = NeueBox(400, 300);
     const auto baum = IntBaum({50, 30, 70});
@@ -174,7 +174,7 @@ void TestQtPaintBox::zeichnetBaumNachLayout()
 // A text's cell is filled before the text is drawn: whatever lay beneath it is gone, and the
 // cell looks exactly as the text alone on a clear box; around the cell, to the pixel, the lines
 // stay.
-void TestQtPaintBox::textzelleDecktAb()
+void TestQtPaintBox::textCellCovers()
 {
     auto pb = NeueBox(300, 100);
     TCanvas& c = pb->Canvas();
@@ -200,7 +200,7 @@ void TestQtPaintBox::textzelleDecktAb()
 }
 
 // Clearing, cells and glyphs take the colours of the widget's palette; lines are black.
-void TestQtPaintBox::farbenAusDerPalette()
+void TestQtPaintBox::coloursFromThePalette()
 {
     auto pb = NeueBox(200, 100);
     QPalette palette = pb->palette();
@@ -235,7 +235,7 @@ void TestQtPaintBox::farbenAusDerPalette()
     QVERIFY2(gelb > 5, "no glyph pixel in the palette's text colour");
 }
 
-void TestQtPaintBox::refreshLoescht()
+void TestQtPaintBox::refreshClears()
 {
     auto pb = NeueBox(300, 200);
     const auto baum = IntBaum({50, 30, 70, 20, 40, 80});
@@ -247,14 +247,14 @@ void TestQtPaintBox::refreshLoescht()
 
 // A shown widget is cleared by the change of size itself; a hidden one, which Qt tells of its
 // new size only when shown, at the latest by the clearing that starts every drawing.
-void TestQtPaintBox::groessenaenderungLoescht_data()
+void TestQtPaintBox::resizeClears_data()
 {
     QTest::addColumn<bool>("sichtbar");
     QTest::newRow("shown") << true;
     QTest::newRow("hidden") << false;
 }
 
-void TestQtPaintBox::groessenaenderungLoescht()
+void TestQtPaintBox::resizeClears()
 {
     QFETCH(bool, sichtbar);
     auto pb = NeueBox(300, 200);
@@ -275,7 +275,7 @@ void TestQtPaintBox::groessenaenderungLoescht()
 
 // On a shown widget, Refresh has repainted it before it returns; every drawing call asks for
 // a repaint, the paint event shows the picture as it is, and drawing goes on after it.
-void TestQtPaintBox::zeigtJedenSchrittAn()
+void TestQtPaintBox::showsEveryStep()
 {
     auto pb = NeueBox(200, 100);
     pb->show();
@@ -303,7 +303,7 @@ void TestQtPaintBox::zeigtJedenSchrittAn()
 }
 
 // What reaches past an edge is cut off there; the part inside is drawn.
-void TestQtPaintBox::schneidetAmRandAb()
+void TestQtPaintBox::clipsAtTheEdge()
 {
     auto pb = NeueBox(100, 60);
     TCanvas& c = pb->Canvas();
@@ -319,7 +319,7 @@ void TestQtPaintBox::schneidetAmRandAb()
 }
 
 // A box of no size, as before the window is laid out, draws nothing and complains of nothing.
-void TestQtPaintBox::ohneFlaeche()
+void TestQtPaintBox::withoutArea()
 {
     auto pb = NeueBox(0, 0);
     const auto baum = IntBaum({50, 30, 70});
@@ -331,7 +331,7 @@ void TestQtPaintBox::ohneFlaeche()
 // Texts are Windows-1252 bytes and reach the screen as their characters: measured and drawn
 // exactly as Qt measures and draws the same text given in Unicode. The height is the same for
 // every text, the empty one included.
-void TestQtPaintBox::windows1252Texte_data()
+void TestQtPaintBox::windows1252Texts_data()
 {
     QTest::addColumn<QByteArray>("win1252");
     QTest::addColumn<QString>("unicode");
@@ -346,7 +346,7 @@ void TestQtPaintBox::windows1252Texte_data()
     QTest::newRow("empty") << QByteArray("") << QString();
 }
 
-void TestQtPaintBox::windows1252Texte()
+void TestQtPaintBox::windows1252Texts()
 {
     QFETCH(QByteArray, win1252);
     QFETCH(QString, unicode);
@@ -367,7 +367,7 @@ void TestQtPaintBox::windows1252Texte()
 
 // Every text is measured as itself over many drawings, whichever texts came before it and
 // whichever drawings asked for it, and in the font the widget has now.
-void TestQtPaintBox::messungFolgtTextUndSchrift()
+void TestQtPaintBox::measureFollowsTextAndFont()
 {
     auto pb = NeueBox(400, 100);
     TCanvas& c = pb->Canvas();

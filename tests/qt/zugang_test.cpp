@@ -104,35 +104,35 @@ private slots:
         dialoge.reset();
     }
 
-    void beschreibungDesBaums_data()
+    void descriptionOfTheTree_data()
     {
         QTest::addColumn<QList<int>>("schluessel");
         QTest::addColumn<int>("hoechstens");
         QTest::addColumn<QString>("beschreibung");
 
-        QTest::newRow("leer") << QList<int>{} << 2000 << "Leerer Baum";
-        QTest::newRow("ein Knoten") << QList<int>{50} << 2000 << "50";
-        QTest::newRow("zwei Seiten")
+        QTest::newRow("empty") << QList<int>{} << 2000 << "Leerer Baum";
+        QTest::newRow("one node") << QList<int>{50} << 2000 << "50";
+        QTest::newRow("both sides")
             << QList<int>{50, 30, 70} << 2000 << "50 (links 30, rechts 70)";
-        QTest::newRow("nur links, darunter rechts")
+        QTest::newRow("left only, right below")
             << QList<int>{50, 30, 40} << 2000 << "50 (links 30 (rechts 40))";
-        QTest::newRow("nur rechts, darunter beide")
+        QTest::newRow("right only, both below")
             << QList<int>{-5, 70, 60, 80} << 2000 << "-5 (rechts 70 (links 60, rechts 80))";
-        QTest::newRow("tief und breit")
+        QTest::newRow("deep and wide")
             << QList<int>{50, 30, 70, 20, 40, 35, 90} << 2000
             << "50 (links 30 (links 20, rechts 40 (links 35)), rechts 70 (rechts 90))";
         // The cap counts characters; the ellipsis marks a cut and only a cut.
-        QTest::newRow("genau so lang wie erlaubt")
+        QTest::newRow("exactly as long as allowed")
             << QList<int>{50, 30, 70} << 24 << "50 (links 30, rechts 70)";
-        QTest::newRow("ein Zeichen zu lang")
+        QTest::newRow("one character too long")
             << QList<int>{50, 30, 70} << 23 << "50 (links 30, rechts 70…";
-        QTest::newRow("Schnitt im Wort") << QList<int>{50, 30, 70} << 8 << "50 (link…";
-        QTest::newRow("Schnitt vor dem Abstieg") << QList<int>{50, 30, 70} << 9 << "50 (links…";
-        QTest::newRow("Schnitt im linken Teilbaum")
+        QTest::newRow("cut within a word") << QList<int>{50, 30, 70} << 8 << "50 (link…";
+        QTest::newRow("cut before descending") << QList<int>{50, 30, 70} << 9 << "50 (links…";
+        QTest::newRow("cut in the left subtree")
             << QList<int>{50, 30, 70, 20} << 15 << "50 (links 30 (l…";
     }
 
-    void beschreibungDesBaums()
+    void descriptionOfTheTree()
     {
         QFETCH(QList<int>, schluessel);
         QFETCH(int, hoechstens);
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(QString::fromStdString(Win1252ZuUtf8(text)), beschreibung);
     }
 
-    void beschreibungEinesTiefenBaumsBleibtKurz()
+    void descriptionOfADeepTreeStaysShort()
     {
         // Keys inserted in order make a list 3000 levels deep: the description reads only
         // the top of it, and within the cap.
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(text.back(), "…"_w1252[0]);
     }
 
-    void diagrammSagtWasDerBaumHaelt()
+    void diagramTellsWhatTheTreeHolds()
     {
         QCOMPARE(Text(&f->PaintBox(), QAccessible::Name), QStringLiteral("Baumdiagramm"));
         QCOMPARE(Beschreibung(*f), QStringLiteral("Leerer Baum"));
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(Beschreibung(*f), QStringLiteral("Jörg Müller, wohnt in 04109 Leipzig"));
     }
 
-    void menueWirdVorgelesen()
+    void menuIsReadOut()
     {
         QAccessibleInterface* leiste =
             QAccessible::queryAccessibleInterface(f->Fenster().menuBar());
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(Gliederung(leiste), erwartet);
     }
 
-    void jederEintragPerBuchstabenErreichbar_data()
+    void everyItemReachableByLetters_data()
     {
         QTest::addColumn<QString>("name");
         // Every command but "Beenden", which ends the test's window (fenster_test closes by
@@ -232,7 +232,7 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
-    void jederEintragPerBuchstabenErreichbar()
+    void everyItemReachableByLetters()
     {
         QFETCH(QString, name);
         auto* ziel = f->Aktion(qPrintable(name));
@@ -247,7 +247,7 @@ private slots:
         QTest::keyClick(&f->Fenster(), Qt::Key(weg.front().unicode()), Qt::AltModifier);
         for (qsizetype i = 1; i < weg.size(); ++i) {
             QWidget* offen = QApplication::activePopupWidget();
-            QVERIFY2(offen != nullptr, qPrintable(QString("kein Menü offen vor ") + weg[i]));
+            QVERIFY2(offen != nullptr, qPrintable(QString("no menu open before ") + weg[i]));
             QTest::keyClick(offen, Qt::Key(weg[i].unicode()));
         }
         QCOMPARE(ausgeloest.count(), 1);
@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
 
-    void eingabedialogWirdVorgelesen()
+    void inputDialogIsReadOut()
     {
         TEingabeDialog dialog(QStringLiteral("Einfügen"), QStringLiteral("Geben Sie die Zahl an:"),
                               QStringLiteral("42"));
@@ -291,7 +291,7 @@ private slots:
                  (QList<QWidget*>{dialog.OkKnopf(), dialog.AbbrechenKnopf(), dialog.Feld()}));
     }
 
-    void hinweisWirdVorgelesen()
+    void noticeIsReadOut()
     {
         TQtDialoge echte;
         TDialoge* vorher = SetzeDialoge(&echte);
@@ -321,7 +321,7 @@ private slots:
         QVERIFY(okHatFokus);
     }
 
-    void fokusLiegtAufDemDiagramm()
+    void focusIsOnTheDiagram()
     {
         // At start-up and whenever a dialog gives the window back, the focus is on the
         // diagram, so a screen reader reads its description, new tree included.
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(Beschreibung(*f), vorschlag);
     }
 
-    void fensterZeigtDasSymbol()
+    void windowShowsTheIcon()
     {
         const QIcon symbol = f->Fenster().windowIcon();
         for (const int groesse : {16, 48, 256}) {

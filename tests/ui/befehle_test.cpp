@@ -101,7 +101,7 @@ bool Dezimal(const std::string& t, std::size_t maxZiffern)
            (t.size() == 1 || t[0] != '0');
 }
 
-TEST(VorschlagTest, StayInTheirRanges)
+TEST(SuggestionTest, StayInTheirRanges)
 {
     RandSeed(2024);
     int minZahl = 1000, maxZahl = -1, minPlz = 10000, maxPlz = -1;
@@ -136,7 +136,7 @@ TEST(VorschlagTest, StayInTheirRanges)
         EXPECT_NE(buchstaben.find(c), std::string::npos) << c;
 }
 
-TEST(VorschlagTest, AllDrawnBeforeTheFirstDialogInOrder)
+TEST(SuggestionTest, AllDrawnBeforeTheFirstDialogInOrder)
 {
     // The same seed replayed by hand: surname, first name, postcode, town.
     RandSeed(99);
@@ -176,7 +176,7 @@ TEST(BefehlTest, ErrorLeavesTheWholeTree)
     EXPECT_TRUE(pb.schritte.empty());
 }
 
-TEST(FehlerboxTest, FullStopRule)
+TEST(ErrorBoxTest, FullStopRule)
 {
     EXPECT_EQ(MitPunkt("abc"), "abc.");
     EXPECT_EQ(MitPunkt("abc."), "abc.");
@@ -187,7 +187,7 @@ TEST(FehlerboxTest, FullStopRule)
     EXPECT_EQ(MitPunkt(""), "");
 }
 
-TEST(FehlerboxTest, ShowsTheWholeMessageOfAnError)
+TEST(ErrorBoxTest, ShowsTheWholeMessageOfAnError)
 {
     TSkriptDialoge dialoge;
     FuehreAus([] { StrToInt(std::string("a\0b", 3)); });
