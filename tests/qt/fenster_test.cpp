@@ -54,35 +54,12 @@ bool LaeuftBisZumSchliessen(Schliesse schliesse)
     return QCoreApplication::exec() == 0;
 }
 
-void FuelleMitZaehlknoten(TF_Baum& form, std::initializer_list<int> schluessel)
-{
-    for (const int s : schluessel) {
-        bool vorhanden = false;
-        form.suchbaum =
-            Einfuegen(std::move(form.suchbaum),
-                      std::unique_ptr<TSuchBaum>(std::make_unique<TZaehlknoten>(s)), vorhanden);
-    }
-}
-
 } // namespace
 
-class FensterTest : public QObject {
+class FensterTest : public TSkriptFensterTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        dialoge = std::make_unique<TSkriptDialoge>();
-        f = std::make_unique<TFensterUnterTest>(*dialoge);
-        QVERIFY(f->Zeige());
-    }
-    void cleanup()
-    {
-        f.reset();
-        dialoge.reset();
-        QCOMPARE(TZaehlknoten::Lebend(), 0);
-    }
-
     void layout()
     {
         QMainWindow& w = f->Fenster();
@@ -144,7 +121,7 @@ private slots:
         // The handler the native item reaches, told by what it does to a tree with one node.
         TF_Baum& form = f->Form();
         form.baumart = wirkung.startsWith("Eingabe") ? ArtInteger : ArtPunkt;
-        FuelleMitZaehlknoten(form, {5});
+        FuelleMitZaehlknoten(form.suchbaum, {5});
         if (wirkung == "geschlossen") {
             QVERIFY(LaeuftBisZumSchliessen([&] { aktion->trigger(); }));
             QVERIFY(!f->Fenster().isVisible());
@@ -182,7 +159,7 @@ private slots:
         QFETCH(QString, name);
         TF_Baum& form = f->Form();
         form.mi_stringClick();
-        FuelleMitZaehlknoten(form, {2, 1, 3});
+        FuelleMitZaehlknoten(form.suchbaum, {2, 1, 3});
         form.mi_aktualClick();
         const QImage vorher = f->PaintBox().Bild();
 
@@ -223,12 +200,8 @@ private slots:
     void newTreeOfEveryKind()
     {
         TF_Baum& form = f->Form();
-        for (const auto& [name, art] : {std::pair{"mi_integer", ArtInteger},
-                                        {"mi_string", ArtString},
-                                        {"mi_punkt", ArtPunkt},
-                                        {"mi_adresse", ArtAdresse},
-                                        {"mi_adresse", ArtAdresse}}) {
-            FuelleMitZaehlknoten(form, {5, 3, 8});
+        for (const auto& [name, art] : NeueBaeume()) {
+            FuelleMitZaehlknoten(form.suchbaum, {5, 3, 8});
             form.mi_aktualClick();
             QVERIFY(!f->Leer());
             f->Aktion(name)->trigger();
@@ -245,7 +218,7 @@ private slots:
         TF_Baum& form = f->Form();
         form.mi_aktualClick();
         QVERIFY(f->Leer());
-        FuelleMitZaehlknoten(form, {5, 3, 8});
+        FuelleMitZaehlknoten(form.suchbaum, {5, 3, 8});
         form.mi_aktualClick();
         const QImage erstes = f->PaintBox().Bild();
         form.mi_aktualClick();
@@ -278,7 +251,7 @@ private slots:
 
     void closingReleasesTheTree()
     {
-        FuelleMitZaehlknoten(f->Form(), {5, 3, 8, 1});
+        FuelleMitZaehlknoten(f->Form().suchbaum, {5, 3, 8, 1});
         QVERIFY(LaeuftBisZumSchliessen([&] { f->Fenster().close(); }));
         QCOMPARE(TZaehlknoten::Lebend(), 0);
         QCOMPARE(f->Form().suchbaum, nullptr);
@@ -301,10 +274,6 @@ private slots:
         QCOMPARE(form.suchbaum->AlsText(), std::string("(1|2)"));
         QCOMPARE(f->PaintBox().Bild(), bild); // nothing drawn
     }
-
-private:
-    std::unique_ptr<TSkriptDialoge> dialoge;
-    std::unique_ptr<TFensterUnterTest> f;
 };
 
 QTEST_MAIN(FensterTest)

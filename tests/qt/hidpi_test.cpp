@@ -10,25 +10,13 @@
 
 #include <QtTest>
 
-class HiDpiTest : public QObject {
+class HiDpiTest : public TSkriptFensterTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        dialoge = std::make_unique<TSkriptDialoge>();
-        f = std::make_unique<TFensterUnterTest>(*dialoge);
-        QVERIFY(f->Zeige());
-        QCOMPARE(f->PaintBox().devicePixelRatioF(), 2.0);
-    }
-    void cleanup()
-    {
-        f.reset();
-        dialoge.reset();
-    }
-
     void pictureInDevicePixels()
     {
+        QCOMPARE(f->PaintBox().devicePixelRatioF(), 2.0);
         f->Form().suchbaum = IntBaum({50, 30, 70, 20});
         f->Aktion("mi_aktual")->trigger();
         const QImage bild = f->PaintBox().Bild().convertToFormat(QImage::Format_RGB32);
@@ -60,10 +48,6 @@ private slots:
         const QImage grob = Referenzbild(pb, ecke, text, 1.0).scaled(bild.size());
         QVERIFY(grob.copy(zelle).convertToFormat(bild.format()) != scharf.copy(zelle));
     }
-
-private:
-    std::unique_ptr<TSkriptDialoge> dialoge;
-    std::unique_ptr<TFensterUnterTest> f;
 };
 
 QTEST_MAIN(HiDpiTest)

@@ -88,22 +88,10 @@ QList<QChar> Weg(const QList<QAction*>& aktionen, QAction* ziel)
 
 } // namespace
 
-class ZugangTest : public QObject {
+class ZugangTest : public TSkriptFensterTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        dialoge = std::make_unique<TSkriptDialoge>();
-        f = std::make_unique<TFensterUnterTest>(*dialoge);
-        QVERIFY(f->Zeige());
-    }
-    void cleanup()
-    {
-        f.reset();
-        dialoge.reset();
-    }
-
     void descriptionOfTheTree_data()
     {
         QTest::addColumn<QList<int>>("schluessel");
@@ -112,8 +100,7 @@ private slots:
 
         QTest::newRow("empty") << QList<int>{} << 2000 << "Leerer Baum";
         QTest::newRow("one node") << QList<int>{50} << 2000 << "50";
-        QTest::newRow("both sides")
-            << QList<int>{50, 30, 70} << 2000 << "50 (links 30, rechts 70)";
+        QTest::newRow("both sides") << QList<int>{50, 30, 70} << 2000 << "50 (links 30, rechts 70)";
         QTest::newRow("left only, right below")
             << QList<int>{50, 30, 40} << 2000 << "50 (links 30 (rechts 40))";
         QTest::newRow("right only, both below")
@@ -357,10 +344,6 @@ private slots:
             QCOMPARE(qAlpha(bild.pixel(0, 0)), 0);
         }
     }
-
-private:
-    std::unique_ptr<TSkriptDialoge> dialoge;
-    std::unique_ptr<TFensterUnterTest> f;
 };
 
 QTEST_MAIN(ZugangTest)

@@ -1,5 +1,7 @@
 #include "support/menueerwartung.h"
 
+#include "ui/baumbefehle.h"
+
 #include <stdexcept>
 
 namespace {
@@ -55,4 +57,14 @@ const TMenuErwartung& Menueerwartung(const std::string& name)
         if (name == zeile.name)
             return zeile;
     throw std::out_of_range("no menu item " + name);
+}
+
+const std::vector<TNeuerBaum>& NeueBaeume()
+{
+    static const std::vector<TNeuerBaum> zeilen{{"mi_integer", ArtInteger},
+                                                {"mi_string", ArtString},
+                                                {"mi_punkt", ArtPunkt},
+                                                {"mi_adresse", ArtAdresse},
+                                                {"mi_adresse", ArtAdresse}};
+    return zeilen;
 }

@@ -3,6 +3,7 @@
 /// rows are checked against the form's menu table and against each backend's native menu.
 /// Texts are UTF-8, as a screen shows them.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,3 +30,11 @@ const std::vector<TMenuErwartung>& Menueerwartung();
 
 /// The row of that name; every name in the table has one.
 const TMenuErwartung& Menueerwartung(const std::string& name);
+
+/// The items under "Neuer Baum" with the kind of tree each starts, in menu order and the last
+/// once more: choosing the kind that is current already discards the tree just the same.
+struct TNeuerBaum {
+    const char* name;
+    std::int32_t art;
+};
+const std::vector<TNeuerBaum>& NeueBaeume();

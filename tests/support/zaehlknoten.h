@@ -4,6 +4,8 @@
 
 #include "tree/suchbaum.h"
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 class TZaehlknoten final : public TSuchBaum {
@@ -30,3 +32,14 @@ public:
 private:
     int zahl;
 };
+
+/// Inserts counting nodes with these keys into `baum`.
+inline void FuelleMitZaehlknoten(std::unique_ptr<TSuchBaum>& baum,
+                                 std::initializer_list<int> schluessel)
+{
+    for (const int s : schluessel) {
+        bool vorhanden = false;
+        baum = Einfuegen(std::move(baum),
+                         std::unique_ptr<TSuchBaum>(std::make_unique<TZaehlknoten>(s)), vorhanden);
+    }
+}

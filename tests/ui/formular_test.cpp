@@ -28,15 +28,6 @@ protected:
         EXPECT_EQ(TZaehlknoten::Lebend(), 0);
     }
 
-    void FuelleMitZaehlknoten(std::initializer_list<int> schluessel)
-    {
-        for (const int s : schluessel) {
-            bool vorhanden = false;
-            form.suchbaum =
-                Einfuegen(std::move(form.suchbaum),
-                          std::unique_ptr<TSuchBaum>(std::make_unique<TZaehlknoten>(s)), vorhanden);
-        }
-    }
     /// The paint box was cleared and nothing drawn on it since the last look.
     bool NurGeleert()
     {
@@ -114,7 +105,7 @@ TEST_F(FormularTest, EveryItemRunsItsHandler)
         fenster.pb.schritte.clear();
         form.suchbaum.reset();
         form.baumart = zeile.wirkung.starts_with("Eingabe") ? ArtInteger : ArtPunkt;
-        FuelleMitZaehlknoten({5});
+        FuelleMitZaehlknoten(form.suchbaum, {5});
 
         ASSERT_TRUE(fenster.Waehle(zeile.name));
         if (zeile.wirkung == "geschlossen") {
@@ -140,7 +131,7 @@ TEST_F(FormularTest, EveryItemRunsItsHandler)
 TEST_F(FormularTest, PlaceholdersChangeNothing)
 {
     form.mi_stringClick();
-    FuelleMitZaehlknoten({2, 1, 3});
+    FuelleMitZaehlknoten(form.suchbaum, {2, 1, 3});
     fenster.pb.schritte.clear();
     for (const char* name :
          {"mi_preorder", "mi_inorder", "mi_postorder", "mi_levelorder", "mi_import", "mi_ausgleich",
@@ -157,12 +148,8 @@ TEST_F(FormularTest, PlaceholdersChangeNothing)
 
 TEST_F(FormularTest, NewTreeOfEveryKindReleasesTheOldOne)
 {
-    for (const auto& [name, art] : {std::pair{"mi_integer", ArtInteger},
-                                    {"mi_string", ArtString},
-                                    {"mi_punkt", ArtPunkt},
-                                    {"mi_adresse", ArtAdresse},
-                                    {"mi_adresse", ArtAdresse}}) {
-        FuelleMitZaehlknoten({5, 3, 8});
+    for (const auto& [name, art] : NeueBaeume()) {
+        FuelleMitZaehlknoten(form.suchbaum, {5, 3, 8});
         fenster.pb.schritte.clear();
         ASSERT_TRUE(fenster.Waehle(name));
         EXPECT_EQ(TZaehlknoten::Lebend(), 0);
@@ -201,7 +188,7 @@ TEST_F(FormularTest, ActivationRunsOnceAtStartUp)
 
 TEST_F(FormularTest, ClosingReleasesTheTreeWithoutAQuestion)
 {
-    FuelleMitZaehlknoten({5, 3, 8, 1});
+    FuelleMitZaehlknoten(form.suchbaum, {5, 3, 8, 1});
     form.Close();
     EXPECT_EQ(fenster.geschlossen, 1);
     EXPECT_EQ(TZaehlknoten::Lebend(), 0);

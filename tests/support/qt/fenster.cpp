@@ -1,5 +1,7 @@
 #include "support/qt/fenster.h"
 
+#include "support/zaehlknoten.h"
+
 #include <QMenu>
 #include <QtTest>
 
@@ -49,4 +51,18 @@ bool Leer(const TQtPaintBox& pb)
             if (bild.pixel(x, y) != farbe)
                 return false;
     return true;
+}
+
+void TSkriptFensterTest::init()
+{
+    dialoge = std::make_unique<TSkriptDialoge>();
+    f = std::make_unique<TFensterUnterTest>(*dialoge);
+    QVERIFY(f->Zeige());
+}
+
+void TSkriptFensterTest::cleanup()
+{
+    f.reset();
+    dialoge.reset();
+    QCOMPARE(TZaehlknoten::Lebend(), 0);
 }

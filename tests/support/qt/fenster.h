@@ -3,12 +3,15 @@
 /// its layout, with the dialogs the test gives installed for as long as the fixture lives.
 /// Zeige shows it maximized, as the program does, and waits until it has the focus.
 
+#include "support/skriptdialoge.h"
+
 #include "platform/dialoge.h"
 #include "platform/qt/qtfenster.h"
 #include "platform/qt/qtpaintbox.h"
 #include "ui/baumformular.h"
 
 #include <QAction>
+#include <QObject>
 
 #include <memory>
 
@@ -40,3 +43,18 @@ private:
 
 /// True when every pixel of the picture has the window colour of `pb`'s palette.
 bool Leer(const TQtPaintBox& pb);
+
+/// Base of the window tests whose dialogs are scripted: before every test function a shown
+/// window `f` with the scripted dialogs `dialoge`; after it, both are gone and no node of the
+/// test's own kind (support/zaehlknoten.h) is left alive.
+class TSkriptFensterTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<TSkriptDialoge> dialoge;
+    std::unique_ptr<TFensterUnterTest> f;
+
+private slots:
+    void init();
+    void cleanup();
+};
