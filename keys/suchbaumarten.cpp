@@ -1,12 +1,12 @@
 #include "keys/suchbaumarten.h"
 
+#include "keys/alsart_p.h"
 #include "platform/sysutils.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <typeinfo>
 
 TStr20& TStr20::operator=(std::string_view text) noexcept
 {
@@ -66,80 +66,42 @@ std::strong_ordering operator<=>(const TStr20& a, const TStr20& b) noexcept
     return a.laenge <=> b.laenge;
 }
 
-namespace {
-
-/// `vergleich` of two nodes of the kind `Art` after the full class check of `andere`, for
-/// when the quick check in Vergleiche did not settle it: the two type_info objects differ,
-/// which for one class can still happen across shared objects.
-template <typename Art, typename Vergleich>
-[[gnu::noinline, gnu::cold]] bool NachVollerPruefung(const Art& selbst, const TSuchBaum& andere,
-                                                     Vergleich vergleich)
-{
-    if (typeid(andere) != typeid(Art))
-        throw EInvalidCast();
-    return vergleich(selbst, static_cast<const Art&>(andere));
-}
-
-/// `vergleich` of two nodes of the kind `Art`, with the class check: the key kinds are final,
-/// so `andere` must be of the kind `Art` exactly. A tree holds one kind, so the check nearly
-/// always meets the very type_info object of `Art`, which one compare of addresses settles.
-/// Anything else goes on to NachVollerPruefung, called last so that the usual path saves no
-/// registers.
-template <typename Art, typename Vergleich>
-bool Vergleiche(const Art& selbst, const TSuchBaum& andere, Vergleich vergleich)
-{
-    if (&typeid(andere) == &typeid(Art)) [[likely]]
-        return vergleich(selbst, static_cast<const Art&>(andere));
-    return NachVollerPruefung(selbst, andere, vergleich);
-}
-
-} // namespace
-
 std::string TIntSuchbaum::AlsText() const { return IntToStr(zahl); }
 
 bool TIntSuchbaum::Gleich(const TSuchBaum& andere) const
 {
-    return Vergleiche(*this, andere, [](const TIntSuchbaum& a, const TIntSuchbaum& b) {
-        return a.zahl == b.zahl;
-    });
+    return zahl == AlsArt<TIntSuchbaum>(andere).zahl;
 }
 
 bool TIntSuchbaum::GroesserAls(const TSuchBaum& andere) const
 {
-    return Vergleiche(*this, andere,
-                      [](const TIntSuchbaum& a, const TIntSuchbaum& b) { return a.zahl > b.zahl; });
+    return zahl > AlsArt<TIntSuchbaum>(andere).zahl;
 }
 
 std::string TStringSuchbaum::AlsText() const { return std::string(zeichenkette.Text()); }
 
 bool TStringSuchbaum::Gleich(const TSuchBaum& andere) const
 {
-    return Vergleiche(*this, andere, [](const TStringSuchbaum& a, const TStringSuchbaum& b) {
-        return a.zeichenkette == b.zeichenkette;
-    });
+    return zeichenkette == AlsArt<TStringSuchbaum>(andere).zeichenkette;
 }
 
 bool TStringSuchbaum::GroesserAls(const TSuchBaum& andere) const
 {
-    return Vergleiche(*this, andere, [](const TStringSuchbaum& a, const TStringSuchbaum& b) {
-        return a.zeichenkette > b.zeichenkette;
-    });
+    return zeichenkette > AlsArt<TStringSuchbaum>(andere).zeichenkette;
 }
 
 std::string TPointSuchbaum::AlsText() const { return "(" + IntToStr(x) + "|" + IntToStr(y) + ")"; }
 
 bool TPointSuchbaum::Gleich(const TSuchBaum& andere) const
 {
-    return Vergleiche(*this, andere, [](const TPointSuchbaum& a, const TPointSuchbaum& b) {
-        return a.x == b.x && a.y == b.y;
-    });
+    const TPointSuchbaum& b = AlsArt<TPointSuchbaum>(andere);
+    return x == b.x && y == b.y;
 }
 
 bool TPointSuchbaum::GroesserAls(const TSuchBaum& andere) const
 {
-    return Vergleiche(*this, andere, [](const TPointSuchbaum& a, const TPointSuchbaum& b) {
-        return a.x > b.x && a.y > b.y;
-    });
+    const TPointSuchbaum& b = AlsArt<TPointSuchbaum>(andere);
+    return x > b.x && y > b.y;
 }
 
 std::string TAdressSuchbaum::AlsText() const
@@ -153,18 +115,16 @@ std::string TAdressSuchbaum::AlsText() const
 
 bool TAdressSuchbaum::Gleich(const TSuchBaum& andere) const
 {
-    return Vergleiche(*this, andere, [](const TAdressSuchbaum& a, const TAdressSuchbaum& b) {
-        return a.name == b.name && a.vorname == b.vorname && a.plz == b.plz && a.ort == b.ort;
-    });
+    const TAdressSuchbaum& b = AlsArt<TAdressSuchbaum>(andere);
+    return name == b.name && vorname == b.vorname && plz == b.plz && ort == b.ort;
 }
 
 bool TAdressSuchbaum::GroesserAls(const TSuchBaum& andere) const
 {
-    return Vergleiche(*this, andere, [](const TAdressSuchbaum& a, const TAdressSuchbaum& b) {
-        if (a.name != b.name)
-            return a.name > b.name;
-        if (a.vorname != b.vorname)
-            return a.vorname > b.vorname;
-        return a.plz > b.plz;
-    });
+    const TAdressSuchbaum& b = AlsArt<TAdressSuchbaum>(andere);
+    if (name != b.name)
+        return name > b.name;
+    if (vorname != b.vorname)
+        return vorname > b.vorname;
+    return plz > b.plz;
 }

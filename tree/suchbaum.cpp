@@ -1,76 +1,24 @@
 #include "tree/suchbaum.h"
 
 #include "platform/sysutils.h"
-
-#include <atomic>
-#include <typeinfo>
-
-namespace {
-
-/// The class of the last node that passed the class check. Every node of a tree is of one key
-/// kind, so remembering it turns the check at each level of a descent into one comparison of
-/// the node's dynamic type; a node of any other class takes the full dynamic_cast. Only a class
-/// derived from TSuchBaum is ever remembered, so a node that is none still raises the error.
-/// (A node class derives from TBinBaum once, through TSuchBaum, so the static_cast below finds
-/// the same object as the dynamic_cast.)
-std::atomic<const std::type_info*> gepruefteKlasse{nullptr};
-
-/// The full check, for a node of another class than the last one.
-[[gnu::noinline]] TSuchBaum* PruefeKlasse(TBinBaum* knoten)
-{
-    if (auto* such = dynamic_cast<TSuchBaum*>(knoten)) {
-        gepruefteKlasse.store(&typeid(*knoten), std::memory_order_relaxed);
-        return such;
-    }
-    throw EInvalidCast();
-}
-
-} // namespace
+#include "tree/abstieg_p.h"
 
 TSuchBaum* AlsSuchBaum(TBinBaum* knoten)
 {
     if (IstLeer(knoten))
         return nullptr;
-    if (&typeid(*knoten) == gepruefteKlasse.load(std::memory_order_relaxed)) [[likely]]
-        return static_cast<TSuchBaum*>(knoten);
-    return PruefeKlasse(knoten);
+    if (auto* such = dynamic_cast<TSuchBaum*>(knoten))
+        return such;
+    throw EInvalidCast();
 }
 
 namespace {
 
 /// Takes over a detached subtree as a search tree. Call it only for subtrees that have passed
-/// AlsSuchBaum already; then it cannot fail.
+/// the class check already; then it cannot fail.
 std::unique_ptr<TSuchBaum> Uebernimm(std::unique_ptr<TBinBaum>&& teil) noexcept
 {
     return std::unique_ptr<TSuchBaum>(static_cast<TSuchBaum*>(teil.release()));
-}
-
-char Seite(const TSuchBaum& knoten, const TSuchBaum& schluessel)
-{
-    return knoten.GroesserAls(schluessel) ? 'L' : 'R';
-}
-
-/// Starts loading both subtrees of `knoten` while it is being compared: whichever side the
-/// descent takes, the next node is then on its way, as it would be by a correct guess of a jump.
-void LadeTeilbaeume(const TSuchBaum& knoten) noexcept
-{
-    __builtin_prefetch(Teilbaum(&knoten, 'L'));
-    __builtin_prefetch(Teilbaum(&knoten, 'R'));
-}
-
-/// The subtree of `knoten` on side `seite`, 'L' or 'R', taken without a jump: random keys go
-/// either way alike, so a jump would be mispredicted half the time, which costs a descent through
-/// nodes in the cache more than anything else.
-TBinBaum* TeilbaumOhneSprung(const TSuchBaum& knoten, char seite) noexcept
-{
-    TBinBaum* const links = Teilbaum(&knoten, 'L');
-    TBinBaum* const rechts = Teilbaum(&knoten, 'R');
-#if defined(__GNUC__)
-    // Hides where `seite` comes from, or the compiler would turn the choice back into a jump
-    // on the comparison.
-    asm("" : "+r"(seite));
-#endif
-    return seite == 'L' ? links : rechts;
 }
 
 } // namespace
@@ -78,7 +26,8 @@ TBinBaum* TeilbaumOhneSprung(const TSuchBaum& knoten, char seite) noexcept
 // Einfuegen and Loeschen walk down with observing pointers, asking each node Gleich and then
 // GroesserAls, and change links only when the descent has ended. Re-linking the subtrees
 // that did not change on the way back up would be a no-op, so it is left out; the loops also
-// keep the stack flat on a degenerate tree.
+// keep the stack flat on a degenerate tree. Every subtree is class-checked as the walk steps
+// into it (TAbstieg::Schritt), before anything moves.
 
 std::unique_ptr<TSuchBaum> Einfuegen(std::unique_ptr<TSuchBaum>&& baum,
                                      std::unique_ptr<TSuchBaum>&& neu, bool& vorhanden)
@@ -88,15 +37,15 @@ std::unique_ptr<TSuchBaum> Einfuegen(std::unique_ptr<TSuchBaum>&& baum,
         return std::move(neu);
     }
     const TSuchBaum& schluessel = *neu;
+    TAbstieg abstieg(baum.get());
     TSuchBaum* knoten = baum.get();
     for (;;) {
-        LadeTeilbaeume(*knoten);
         if (knoten->Gleich(schluessel)) {
             vorhanden = true;
             return std::move(baum);
         }
-        const char seite = Seite(*knoten, schluessel);
-        TSuchBaum* teil = AlsSuchBaum(TeilbaumOhneSprung(*knoten, seite));
+        const char seite = knoten->GroesserAls(schluessel) ? 'L' : 'R';
+        TSuchBaum* teil = abstieg.Schritt(*knoten, seite);
         if (IstLeer(teil)) {
             SetzeTeilbaum(*knoten, std::move(neu), seite);
             vorhanden = false;
@@ -109,16 +58,16 @@ std::unique_ptr<TSuchBaum> Einfuegen(std::unique_ptr<TSuchBaum>&& baum,
 std::unique_ptr<TSuchBaum> Loeschen(std::unique_ptr<TSuchBaum>&& baum, const TSuchBaum& probe,
                                     bool& gefunden)
 {
+    TAbstieg abstieg(baum.get());
     TSuchBaum* eltern = nullptr;
     char seite = 'L';
     TSuchBaum* knoten = baum.get();
     while (!IstLeer(knoten)) {
-        LadeTeilbaeume(*knoten);
         if (knoten->Gleich(probe))
             break;
-        seite = Seite(*knoten, probe);
+        seite = knoten->GroesserAls(probe) ? 'L' : 'R';
         eltern = knoten;
-        knoten = AlsSuchBaum(TeilbaumOhneSprung(*knoten, seite));
+        knoten = abstieg.Schritt(*knoten, seite);
     }
     if (IstLeer(knoten)) {
         gefunden = false;
@@ -143,8 +92,9 @@ std::unique_ptr<TSuchBaum> Loeschen(std::unique_ptr<TSuchBaum>&& baum, const TSu
 
 std::unique_ptr<TSuchBaum> LoescheWurzel(std::unique_ptr<TSuchBaum>&& knoten)
 {
-    TSuchBaum* links = AlsSuchBaum(Teilbaum(knoten.get(), 'L'));
-    TSuchBaum* rechts = AlsSuchBaum(Teilbaum(knoten.get(), 'R'));
+    TAbstieg abstieg(knoten.get());
+    TSuchBaum* links = abstieg.Schritt(*knoten, 'L');
+    TSuchBaum* rechts = abstieg.Schritt(*knoten, 'R');
     if (IstLeer(rechts))
         return Uebernimm(ErsetzeDurchTeilbaum(std::move(knoten), 'L'));
     if (IstLeer(links))
@@ -167,14 +117,16 @@ std::unique_ptr<TSuchBaum> LoescheWurzel(std::unique_ptr<TSuchBaum>&& knoten)
 std::unique_ptr<TSuchBaum> HoleMaximum(std::unique_ptr<TSuchBaum>&& baum,
                                        std::unique_ptr<TSuchBaum>& maxKnoten)
 {
-    // Every node that is handed on is class-checked before anything moves.
+    // The left subtree of the node found is handed on too, so it is checked before anything
+    // moves.
+    TAbstieg abstieg(baum.get());
     TSuchBaum* eltern = nullptr;
     TSuchBaum* knoten = baum.get();
-    while (TSuchBaum* rechts = AlsSuchBaum(Teilbaum(knoten, 'R'))) {
+    while (TSuchBaum* rechts = abstieg.Schritt(*knoten, 'R')) {
         eltern = knoten;
         knoten = rechts;
     }
-    AlsSuchBaum(Teilbaum(knoten, 'L'));
+    abstieg.Schritt(*knoten, 'L');
 
     if (eltern == nullptr) {
         maxKnoten = std::move(baum);
