@@ -2,11 +2,8 @@
 // another random order, and what a node costs in bytes and allocations.
 //
 // Each benchmark runs the tree and its baseline, std::set with the same pre-generated keys, in
-// turn within every iteration, alternating which goes first, and times each with the CPU clock
-// of the thread. On a machine that others share, a busy moment then slows both sides of a pair
-// alike; the counter "Verhaeltnis" is the median over the iterations of tree time / set time.
-// The benchmark's own time is that of the tree; "ns/Schluessel" and "Basis_ns/Schluessel" give
-// the median time per key of either side.
+// pairs (paarweise.h): the counter "Verhaeltnis" is the median of tree time / set time, and
+// "ns" and "Basis_ns" the median times per key of either side.
 //
 // What is timed: for insertion, std::make_unique of each node together with Einfuegen, as
 // std::set allocates its node inside insert; the tree or set is destroyed outside the timed
@@ -16,24 +13,25 @@
 // erases by the key itself.
 //
 // N goes from 10^3 up to 10^5, or up to the value of the environment variable
-// QUORBEL_BENCH_MAX_N. The allocation counters come from a replaced global operator new that
-// counts calls and bytes; both sides pay the same small price for it.
+// QUORBEL_BENCH_MAX_N. The allocation counters come from the counting operator new of
+// tests/support/allokationszaehler.h; both sides pay the same small price for it.
 
 #include "keys/suchbaumarten.h"
+#include "support/allokationszaehler.h"
+
+#include "paarweise.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <limits>
 #include <map>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 #include <memory>
-#include <new>
 #include <random>
 #include <set>
 #include <string>
@@ -43,30 +41,6 @@
 #include <vector>
 
 namespace {
-std::size_t allokationen = 0;
-std::size_t allokierteBytes = 0;
-} // namespace
-
-void* operator new(std::size_t groesse)
-{
-    ++allokationen;
-    allokierteBytes += groesse;
-    if (void* p = std::malloc(groesse ? groesse : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
-/// Allocations and bytes asked for since construction.
-struct Zaehler {
-    std::size_t allokationen0 = allokationen;
-    std::size_t bytes0 = allokierteBytes;
-    std::size_t Allokationen() const { return allokationen - allokationen0; }
-    std::size_t Bytes() const { return allokierteBytes - bytes0; }
-};
 
 // Both sides take their nodes from the same heap, whose state would otherwise depend on what
 // ran before: glibc hands out freed small blocks again in the reverse order of freeing, so the
@@ -101,89 +75,34 @@ void BereiteHaldeVor(std::size_t schluessel)
 #endif
 }
 
-/// CPU time of this thread in nanoseconds: time in which others ran is left out.
-double Jetzt()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
-
-/// What one side measured in one iteration: CPU time, allocations and bytes of the timed part.
-struct Messung {
-    double ns = 0;
-    std::size_t allokationen = 0;
+/// Allocations and bytes of the timed parts of one side, over all iterations.
+struct Allokationen {
+    std::size_t anzahl = 0;
     std::size_t bytes = 0;
 };
 
-/// Times `schritt`, counting its allocations.
+/// Times `schritt`, adding its allocations to `summe`, and returns its CPU time in ns.
 template <typename Schritt>
-Messung Miss(Schritt&& schritt)
+double Miss(Allokationen& summe, Schritt&& schritt)
 {
-    const Zaehler zaehler;
+    const TAllokationsZaehler zaehler;
     const double start = Jetzt();
     schritt();
-    Messung m;
-    m.ns = Jetzt() - start;
-    m.allokationen = zaehler.Allokationen();
-    m.bytes = zaehler.Bytes();
-    return m;
+    const double ns = Jetzt() - start;
+    summe.anzahl += zaehler.Allokationen();
+    summe.bytes += zaehler.Bytes();
+    return ns;
 }
 
-double Median(std::vector<double> werte)
+/// The allocation counters of a paired benchmark over `n` keys per iteration.
+void MeldeAllokationen(benchmark::State& state, std::size_t n, const Allokationen& baum,
+                       const Allokationen& basis)
 {
-    std::sort(werte.begin(), werte.end());
-    const std::size_t mitte = werte.size() / 2;
-    return werte.size() % 2 != 0 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
-}
-
-/// Runs `baum` and `basis` (each doing one measured pass over `n` keys of the set numbered by
-/// its argument, and returning its Messung) once per iteration, in alternating order, and
-/// reports the medians and the counters.
-template <typename Baum, typename Basis>
-void Paarweise(benchmark::State& state, std::size_t n, Baum baum, Basis basis)
-{
-    std::vector<double> zeitBaum;
-    std::vector<double> zeitBasis;
-    std::vector<double> verhaeltnis;
-    Messung summeBaum;
-    Messung summeBasis;
-    // Which side goes first alternates from one iteration to the next and carries over into
-    // the next repetition, so that both orders occur even with one iteration per repetition.
-    static std::map<std::size_t, bool> baumZuerstBei;
-    bool& baumZuerst = baumZuerstBei.try_emplace(n, true).first->second;
-    std::size_t runde = 0;
-    for (auto _ : state) {
-        Messung a;
-        Messung b;
-        if (baumZuerst) {
-            a = baum(runde);
-            b = basis(runde);
-        } else {
-            b = basis(runde);
-            a = baum(runde);
-        }
-        ++runde;
-        baumZuerst = !baumZuerst;
-        state.SetIterationTime(a.ns * 1e-9);
-        zeitBaum.push_back(a.ns);
-        zeitBasis.push_back(b.ns);
-        verhaeltnis.push_back(a.ns / b.ns);
-        summeBaum.allokationen += a.allokationen;
-        summeBaum.bytes += a.bytes;
-        summeBasis.allokationen += b.allokationen;
-        summeBasis.bytes += b.bytes;
-    }
-    const auto schluessel = static_cast<double>(n);
-    const auto alle = static_cast<double>(state.iterations()) * schluessel;
-    state.SetItemsProcessed(static_cast<std::int64_t>(alle));
-    state.counters["Verhaeltnis"] = Median(verhaeltnis);
-    state.counters["ns/Schluessel"] = Median(zeitBaum) / schluessel;
-    state.counters["Basis_ns/Schluessel"] = Median(zeitBasis) / schluessel;
-    state.counters["allok/Schluessel"] = static_cast<double>(summeBaum.allokationen) / alle;
-    state.counters["Basis_allok/Schluessel"] = static_cast<double>(summeBasis.allokationen) / alle;
-    state.counters["Bytes/Schluessel"] = static_cast<double>(summeBaum.bytes) / alle;
-    state.counters["Basis_Bytes/Schluessel"] = static_cast<double>(summeBasis.bytes) / alle;
+    const auto alle = static_cast<double>(state.iterations()) * static_cast<double>(n);
+    state.counters["allok/Schluessel"] = static_cast<double>(baum.anzahl) / alle;
+    state.counters["Basis_allok/Schluessel"] = static_cast<double>(basis.anzahl) / alle;
+    state.counters["Bytes/Schluessel"] = static_cast<double>(baum.bytes) / alle;
+    state.counters["Basis_Bytes/Schluessel"] = static_cast<double>(basis.bytes) / alle;
 }
 
 // ---- keys -------------------------------------------------------------------------------
@@ -276,30 +195,33 @@ std::set<Schluessel> BaueSet(const std::vector<Schluessel>& schluessel)
 // ---- insertion and deletion -------------------------------------------------------------
 
 template <typename Schluessel>
-void EinfuegenPaarweise(benchmark::State& state,
+void EinfuegenPaarweise(benchmark::State& state, const char* basisName,
                         const std::vector<Schluessel>& (*schluessel)(std::size_t, std::size_t))
 {
     const auto n = static_cast<std::size_t>(state.range(0));
     for (std::size_t v = 0; v < Varianten(n); ++v)
         schluessel(n, v);
+    Allokationen beimBaum;
+    Allokationen beiDerBasis;
     Paarweise(
-        state, n,
+        state, basisName, state.range(0),
         [&](std::size_t runde) {
             const std::vector<Schluessel>& k = schluessel(n, runde);
             RaeumeHalde();
             std::unique_ptr<TSuchBaum> baum;
-            const Messung m = Miss([&] { baum = BaueBaum(k); });
+            const double ns = Miss(beimBaum, [&] { baum = BaueBaum(k); });
             benchmark::DoNotOptimize(baum.get());
-            return m;
+            return ns;
         },
         [&](std::size_t runde) {
             const std::vector<Schluessel>& k = schluessel(n, runde);
             RaeumeHalde();
             std::set<Schluessel> menge;
-            const Messung m = Miss([&] { menge = BaueSet(k); });
+            const double ns = Miss(beiDerBasis, [&] { menge = BaueSet(k); });
             benchmark::DoNotOptimize(&menge);
-            return m;
+            return ns;
         });
+    MeldeAllokationen(state, n, beimBaum, beiDerBasis);
 }
 
 const std::vector<std::int32_t>& ZahlenZumEinfuegen(std::size_t n, std::size_t runde)
@@ -307,41 +229,50 @@ const std::vector<std::int32_t>& ZahlenZumEinfuegen(std::size_t n, std::size_t r
     return Zahlen(n, runde).einfuegen;
 }
 
-void Einfuegen_Int(benchmark::State& state) { EinfuegenPaarweise(state, &ZahlenZumEinfuegen); }
+void Einfuegen_Int(benchmark::State& state)
+{
+    EinfuegenPaarweise(state, "std::set<int32_t>::insert", &ZahlenZumEinfuegen);
+}
 
-void Einfuegen_Str(benchmark::State& state) { EinfuegenPaarweise(state, &Texte); }
+void Einfuegen_Str(benchmark::State& state)
+{
+    EinfuegenPaarweise(state, "std::set<std::string>::insert", &Texte);
+}
 
 void Loeschen_Int(benchmark::State& state)
 {
     const auto n = static_cast<std::size_t>(state.range(0));
     for (std::size_t v = 0; v < Varianten(n); ++v)
         Zahlen(n, v);
+    Allokationen beimBaum;
+    Allokationen beiDerBasis;
     Paarweise(
-        state, n,
+        state, "std::set<int32_t>::erase", state.range(0),
         [&](std::size_t runde) {
             const IntSchluessel& s = Zahlen(n, runde);
             RaeumeHalde();
             std::unique_ptr<TSuchBaum> baum = BaueBaum(s.einfuegen);
-            const Messung m = Miss([&] {
+            const double ns = Miss(beimBaum, [&] {
                 for (const std::int32_t k : s.loeschen) {
                     bool gefunden = false;
                     baum = Loeschen(std::move(baum), TIntSuchbaum(k), gefunden);
                 }
             });
             benchmark::DoNotOptimize(baum.get());
-            return m;
+            return ns;
         },
         [&](std::size_t runde) {
             const IntSchluessel& s = Zahlen(n, runde);
             RaeumeHalde();
             std::set<std::int32_t> menge = BaueSet(s.einfuegen);
-            const Messung m = Miss([&] {
+            const double ns = Miss(beiDerBasis, [&] {
                 for (const std::int32_t k : s.loeschen)
                     menge.erase(k);
             });
             benchmark::DoNotOptimize(&menge);
-            return m;
+            return ns;
         });
+    MeldeAllokationen(state, n, beimBaum, beiDerBasis);
 }
 
 // ---- memory -----------------------------------------------------------------------------
@@ -358,7 +289,7 @@ void ZaehleKnotenart(benchmark::State& state, const char* art, Erzeuge erzeuge)
         sonden.push_back(erzeuge(zufall));
 
     std::unique_ptr<TSuchBaum> baum;
-    const Zaehler beimEinfuegen;
+    const TAllokationsZaehler beimEinfuegen;
     for (int i = 0; i < n; ++i) {
         bool vorhanden = false;
         std::unique_ptr<TSuchBaum> kandidat = erzeuge(zufall);
@@ -366,14 +297,14 @@ void ZaehleKnotenart(benchmark::State& state, const char* art, Erzeuge erzeuge)
     }
     const std::size_t einfuegen = beimEinfuegen.Allokationen();
 
-    const Zaehler beimVergleich;
+    const TAllokationsZaehler beimVergleich;
     std::size_t wahr = 0;
     for (const auto& sonde : sonden)
         wahr += baum->Gleich(*sonde) + baum->GroesserAls(*sonde);
     benchmark::DoNotOptimize(wahr);
     const std::size_t vergleiche = beimVergleich.Allokationen();
 
-    const Zaehler beimLoeschen;
+    const TAllokationsZaehler beimLoeschen;
     for (const auto& sonde : sonden) {
         bool gefunden = false;
         baum = Loeschen(std::move(baum), *sonde, gefunden);

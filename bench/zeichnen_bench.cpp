@@ -1,7 +1,9 @@
 // Drawing a tree onto the Qt paint box, beside a baseline that sends exactly the same lines and
-// texts straight to one QPainter on an image of the same size. The difference is what the paint
-// box costs on top of painting: the canvas calls, converting and measuring the texts, telling
-// the widget, and the tree walk of the drawing itself.
+// texts straight to one QPainter on an image of the same size, the two measured in pairs
+// (paarweise.h): "Verhaeltnis" is paint box time / baseline time, "ns" and "Basis_ns" the
+// times per node drawn. The difference is what the paint box costs on top of painting: the
+// canvas calls, converting and measuring the texts, telling the widget, and the tree walk of
+// the drawing itself.
 //
 // Two cases: the same tree drawn again and again, as every command redraws the whole tree with
 // mostly the texts it had before; and three trees in turn, so that every drawing meets texts
@@ -11,6 +13,8 @@
 #include "keys/suchbaumarten.h"
 #include "platform/qt/qtpaintbox.h"
 #include "platform/qt/qttext.h"
+
+#include "paarweise.h"
 
 #include <benchmark/benchmark.h>
 
@@ -137,27 +141,6 @@ private:
     }
 }
 
-void Zeichnen(benchmark::State& state, int baeume)
-{
-    std::vector<const TSuchBaum*> liste;
-    for (int i = 0; i < baeume; ++i)
-        liste.push_back(Baum(state.range(0), i));
-    // A large tree is drawn only once or twice in a run: the first drawing must not be the
-    // one that meets new texts. With one tree it is drawn once beforehand; with several the
-    // turn starts at a tree that the run before (of one tree, or of other sizes) did not draw.
-    std::size_t naechster = 0;
-    if (baeume == 1)
-        ZeichneBaum(liste[0], *paintBox);
-    else
-        naechster = 1;
-    for (auto _ : state) {
-        ZeichneBaum(liste[naechster], *paintBox);
-        naechster = (naechster + 1) % liste.size();
-        benchmark::DoNotOptimize(paintBox->Bild().constBits());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
 /// The steps of drawing tree number `nummer` of the given size, recorded once.
 const std::vector<TSchritt>& Schritte(std::int64_t knoten, int nummer)
 {
@@ -171,37 +154,60 @@ const std::vector<TSchritt>& Schritte(std::int64_t knoten, int nummer)
     return eintrag->second;
 }
 
-void Grundlinie(benchmark::State& state, int baeume)
+/// Draws `Baeume` trees in turn, a new one in each iteration, onto the paint box and, as the
+/// baseline, their recorded steps onto one QPainter.
+template <int Baeume>
+void Zeichnen(benchmark::State& state)
 {
-    std::vector<const std::vector<TSchritt>*> liste;
-    for (int i = 0; i < baeume; ++i)
-        liste.push_back(&Schritte(state.range(0), i));
+    const std::int64_t knoten = state.range(0);
+    std::vector<const TSuchBaum*> baeume;
+    std::vector<const std::vector<TSchritt>*> schritte;
+    for (int i = 0; i < Baeume; ++i) {
+        baeume.push_back(Baum(knoten, i));
+        schritte.push_back(&Schritte(knoten, i));
+    }
     const QColor fensterfarbe = paintBox->palette().color(QPalette::Window);
     const QColor schriftfarbe = paintBox->palette().color(QPalette::WindowText);
     QImage bild(Breite, Hoch, QImage::Format_RGB32);
-    std::size_t naechster = 0;
-    for (auto _ : state) {
-        Abspielen(*liste[naechster], bild, paintBox->font(), fensterfarbe, schriftfarbe);
-        naechster = (naechster + 1) % liste.size();
-        benchmark::DoNotOptimize(bild.constBits());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    // A large tree is drawn only once or twice in a run: the first drawing must not be the
+    // one that meets new texts. With one tree it is drawn once beforehand. With several, the
+    // turn starts at a tree other than tree 0, which the case of one tree draws, and goes on
+    // in the next repetition where this one stopped.
+    static std::map<std::int64_t, std::size_t> naechsterBei;
+    const std::size_t erster = naechsterBei.try_emplace(knoten, Baeume == 1 ? 0 : 1).first->second;
+    if (Baeume == 1)
+        ZeichneBaum(baeume[0], *paintBox);
+    Paarweise(
+        state, "the same lines and texts on one QPainter", knoten,
+        [&](std::size_t runde) {
+            const TSuchBaum* baum = baeume[(erster + runde) % Baeume];
+            const double start = Jetzt();
+            ZeichneBaum(baum, *paintBox);
+            const double ns = Jetzt() - start;
+            benchmark::DoNotOptimize(paintBox->Bild().constBits());
+            return ns;
+        },
+        [&](std::size_t runde) {
+            const std::vector<TSchritt>& aufnahme = *schritte[(erster + runde) % Baeume];
+            const double start = Jetzt();
+            Abspielen(aufnahme, bild, paintBox->font(), fensterfarbe, schriftfarbe);
+            const double ns = Jetzt() - start;
+            benchmark::DoNotOptimize(bild.constBits());
+            return ns;
+        });
+    naechsterBei[knoten] = (erster + static_cast<std::size_t>(state.iterations())) % Baeume;
 }
 
-void BM_PaintBox(benchmark::State& state) { Zeichnen(state, 1); }
-void BM_Grundlinie(benchmark::State& state) { Grundlinie(state, 1); }
-void BM_PaintBox_NeueTexte(benchmark::State& state) { Zeichnen(state, Wechsel); }
-void BM_Grundlinie_NeueTexte(benchmark::State& state) { Grundlinie(state, Wechsel); }
+void Zeichnen_GleicheTexte(benchmark::State& state) { Zeichnen<1>(state); }
+void Zeichnen_NeueTexte(benchmark::State& state) { Zeichnen<Wechsel>(state); }
 
 void Groessen(benchmark::internal::Benchmark* b)
 {
-    b->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+    b->RangeMultiplier(10)->Range(100, 100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_PaintBox)->Apply(Groessen);
-BENCHMARK(BM_Grundlinie)->Apply(Groessen);
-BENCHMARK(BM_PaintBox_NeueTexte)->Apply(Groessen);
-BENCHMARK(BM_Grundlinie_NeueTexte)->Apply(Groessen);
+BENCHMARK(Zeichnen_GleicheTexte)->Apply(Groessen);
+BENCHMARK(Zeichnen_NeueTexte)->Apply(Groessen);
 
 } // namespace
 

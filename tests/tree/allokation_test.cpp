@@ -1,30 +1,15 @@
 // Counts every allocation of the process, to show that the tree operations and the key
-// comparisons allocate nothing. Built as a program of its own so that the counting operator
-// new replaces nothing in the other tests.
+// comparisons allocate nothing. Built as a program of its own, as the counter replaces the
+// global operator new.
 
+#include "support/allokationszaehler.h"
 #include "support/baumtext.h"
 
 #include "keys/suchbaumarten.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <random>
-
-namespace {
-std::size_t allokationen = 0;
-}
-
-void* operator new(std::size_t groesse)
-{
-    ++allokationen;
-    if (void* p = std::malloc(groesse ? groesse : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -32,9 +17,9 @@ namespace {
 template <typename Schritt>
 std::size_t Zaehle(Schritt&& schritt)
 {
-    const std::size_t vorher = allokationen;
+    const TAllokationsZaehler zaehler;
     schritt();
-    return allokationen - vorher;
+    return zaehler.Allokationen();
 }
 
 template <typename Knoten, typename Erzeuge>
