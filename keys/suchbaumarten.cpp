@@ -1,6 +1,6 @@
 #include "keys/suchbaumarten.h"
 
-#include "keys/alsart_p.h"
+#include "keys/vergleiche_p.h"
 #include "platform/sysutils.h"
 
 #include <algorithm>
@@ -70,38 +70,47 @@ std::string TIntSuchbaum::AlsText() const { return IntToStr(zahl); }
 
 bool TIntSuchbaum::Gleich(const TSuchBaum& andere) const
 {
-    return zahl == AlsArt<TIntSuchbaum>(andere).zahl;
+    return Vergleiche(*this, andere, [](const TIntSuchbaum& a, const TIntSuchbaum& b) {
+        return a.zahl == b.zahl;
+    });
 }
 
 bool TIntSuchbaum::GroesserAls(const TSuchBaum& andere) const
 {
-    return zahl > AlsArt<TIntSuchbaum>(andere).zahl;
+    return Vergleiche(*this, andere,
+                      [](const TIntSuchbaum& a, const TIntSuchbaum& b) { return a.zahl > b.zahl; });
 }
 
 std::string TStringSuchbaum::AlsText() const { return std::string(zeichenkette.Text()); }
 
 bool TStringSuchbaum::Gleich(const TSuchBaum& andere) const
 {
-    return zeichenkette == AlsArt<TStringSuchbaum>(andere).zeichenkette;
+    return Vergleiche(*this, andere, [](const TStringSuchbaum& a, const TStringSuchbaum& b) {
+        return a.zeichenkette == b.zeichenkette;
+    });
 }
 
 bool TStringSuchbaum::GroesserAls(const TSuchBaum& andere) const
 {
-    return zeichenkette > AlsArt<TStringSuchbaum>(andere).zeichenkette;
+    return Vergleiche(*this, andere, [](const TStringSuchbaum& a, const TStringSuchbaum& b) {
+        return a.zeichenkette > b.zeichenkette;
+    });
 }
 
 std::string TPointSuchbaum::AlsText() const { return "(" + IntToStr(x) + "|" + IntToStr(y) + ")"; }
 
 bool TPointSuchbaum::Gleich(const TSuchBaum& andere) const
 {
-    const TPointSuchbaum& b = AlsArt<TPointSuchbaum>(andere);
-    return x == b.x && y == b.y;
+    return Vergleiche(*this, andere, [](const TPointSuchbaum& a, const TPointSuchbaum& b) {
+        return a.x == b.x && a.y == b.y;
+    });
 }
 
 bool TPointSuchbaum::GroesserAls(const TSuchBaum& andere) const
 {
-    const TPointSuchbaum& b = AlsArt<TPointSuchbaum>(andere);
-    return x > b.x && y > b.y;
+    return Vergleiche(*this, andere, [](const TPointSuchbaum& a, const TPointSuchbaum& b) {
+        return a.x > b.x && a.y > b.y;
+    });
 }
 
 std::string TAdressSuchbaum::AlsText() const
@@ -115,16 +124,18 @@ std::string TAdressSuchbaum::AlsText() const
 
 bool TAdressSuchbaum::Gleich(const TSuchBaum& andere) const
 {
-    const TAdressSuchbaum& b = AlsArt<TAdressSuchbaum>(andere);
-    return name == b.name && vorname == b.vorname && plz == b.plz && ort == b.ort;
+    return Vergleiche(*this, andere, [](const TAdressSuchbaum& a, const TAdressSuchbaum& b) {
+        return a.name == b.name && a.vorname == b.vorname && a.plz == b.plz && a.ort == b.ort;
+    });
 }
 
 bool TAdressSuchbaum::GroesserAls(const TSuchBaum& andere) const
 {
-    const TAdressSuchbaum& b = AlsArt<TAdressSuchbaum>(andere);
-    if (name != b.name)
-        return name > b.name;
-    if (vorname != b.vorname)
-        return vorname > b.vorname;
-    return plz > b.plz;
+    return Vergleiche(*this, andere, [](const TAdressSuchbaum& a, const TAdressSuchbaum& b) {
+        if (a.name != b.name)
+            return a.name > b.name;
+        if (a.vorname != b.vorname)
+            return a.vorname > b.vorname;
+        return a.plz > b.plz;
+    });
 }
