@@ -39,14 +39,14 @@ void KeineAllokationen(Erzeuge erzeuge)
     }
 }
 
-TEST(AllokationTest, IntegerTree)
+TEST(AllocationTest, IntegerTree)
 {
     KeineAllokationen<TIntSuchbaum>([](std::mt19937& z) {
         return std::make_unique<TIntSuchbaum>(static_cast<std::int32_t>(z() % 500));
     });
 }
 
-TEST(AllokationTest, AddressTree)
+TEST(AllocationTest, AddressTree)
 {
     KeineAllokationen<TAdressSuchbaum>([](std::mt19937& z) {
         const std::string n(1 + z() % 3, static_cast<char>('a' + z() % 3));
@@ -55,7 +55,7 @@ TEST(AllokationTest, AddressTree)
     });
 }
 
-TEST(AllokationTest, OneAllocationPerNode)
+TEST(AllocationTest, OneAllocationPerNode)
 {
     EXPECT_EQ(Zaehle([] { auto k = std::make_unique<TAdressSuchbaum>("a", "b", "c", "d"); }), 1u);
     EXPECT_EQ(

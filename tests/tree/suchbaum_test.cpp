@@ -38,7 +38,7 @@ TEST_P(EinfuegenTest, BuildsTheShape)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, EinfuegenTest,
+    Table, EinfuegenTest,
     testing::Values(EinfuegeFall{"IntoEmpty", {5}, "5"},
                     EinfuegeFall{"Ascending", {1, 2, 3, 4}, "1(., 2(., 3(., 4)))"},
                     EinfuegeFall{"Descending", {4, 3, 2, 1}, "4(3(2(1, .), .), .)"},
@@ -105,7 +105,7 @@ TEST_P(LoeschenTest, GivesTheShape)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, LoeschenTest,
+    Table, LoeschenTest,
     testing::Values(
         LoeschFall{"FromEmpty", {}, 1, false, "."},
         LoeschFall{"Absent", {50, 30, 70}, 60, false, "50(30, 70)"},
@@ -144,7 +144,7 @@ TEST(LoeschenTest, ProbeIsNeverKept)
 
 // ---- errors leave the tree as it was -----------------------------------------------------
 
-TEST(FehlerTest, MixedKindCandidateAndProbeChangeNothing)
+TEST(ErrorTest, MixedKindCandidateAndProbeChangeNothing)
 {
     auto baum = IntBaum({50, 30, 70, 20, 40, 80});
     const TSuchBaum* wurzel = baum.get();
@@ -174,7 +174,7 @@ std::unique_ptr<TSuchBaum> GemischterBaum()
     return baum;
 }
 
-TEST(FehlerTest, ErrorDeepInTheDescentChangesNothing)
+TEST(ErrorTest, ErrorDeepInTheDescentChangesNothing)
 {
     auto baum = GemischterBaum();
     const std::string vorher = BaumText(baum.get());
@@ -202,7 +202,7 @@ public:
     std::string AlsText() const override { return "fremd"; }
 };
 
-TEST(FehlerTest, ClassCheckOfSubtrees)
+TEST(ErrorTest, ClassCheckOfSubtrees)
 {
     EXPECT_EQ(AlsSuchBaum(nullptr), nullptr);
     FremdKnoten fremd;
@@ -267,14 +267,14 @@ void VergleicheMitSet(std::uint32_t saat, int schritte, Erzeuge erzeuge)
     EXPECT_EQ(PruefeSuchbaum(baum.get()), "");
 }
 
-TEST(ModellTest, IntegerTreeAgreesWithSet)
+TEST(ModelTest, IntegerTreeAgreesWithSet)
 {
     for (const std::uint32_t saat : {1u, 2u, 3u})
         VergleicheMitSet<std::int32_t, TIntSuchbaum>(
             saat, 3000, [](std::mt19937& z) { return static_cast<std::int32_t>(z() % 200) - 100; });
 }
 
-TEST(ModellTest, StringTreeAgreesWithSet)
+TEST(ModelTest, StringTreeAgreesWithSet)
 {
     // Short texts over a small alphabet with an umlaut, so that prefixes and repeats occur.
     const std::string alphabet = "aAb \xE4";

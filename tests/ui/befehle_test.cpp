@@ -22,9 +22,9 @@ namespace {
 
 using Baum = std::unique_ptr<TSuchBaum>;
 
-class BefehlTest : public testing::TestWithParam<TBefehlsfall> {};
+class CommandTest : public testing::TestWithParam<TBefehlsfall> {};
 
-TEST_P(BefehlTest, DialogsTreeAndOutcome)
+TEST_P(CommandTest, DialogsTreeAndOutcome)
 {
     const TBefehlsfall& fall = GetParam();
     // The answers cross into the program as the backend would hand them over.
@@ -71,7 +71,7 @@ TEST_P(BefehlTest, DialogsTreeAndOutcome)
         EXPECT_EQ(baum, fall.baum);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BefehlTest, testing::ValuesIn(Befehlsfaelle()),
+INSTANTIATE_TEST_SUITE_P(Table, CommandTest, testing::ValuesIn(Befehlsfaelle()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// The pre-filled texts of the dialogs of one insert command, all confirmed unchanged.
@@ -163,7 +163,7 @@ TEST(SuggestionTest, AllDrawnBeforeTheFirstDialogInOrder)
     EXPECT_EQ(Random(1000), danach);
 }
 
-TEST(BefehlTest, ErrorLeavesTheWholeTree)
+TEST(CommandTest, ErrorLeavesTheWholeTree)
 {
     TSkriptDialoge dialoge({"abc", "abc"});
     TAufzeichnung pb(800, 600);

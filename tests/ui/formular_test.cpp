@@ -16,13 +16,14 @@
 
 namespace {
 
-class FormularTest : public testing::Test {
+class BaumformularTest : public testing::Test {
 protected:
-    FormularTest() : besitz(std::make_unique<TF_Baum>(bau)), form(*besitz), fenster(*bau.letztes)
+    BaumformularTest()
+        : besitz(std::make_unique<TF_Baum>(bau)), form(*besitz), fenster(*bau.letztes)
     {
         fenster.Zeige();
     }
-    ~FormularTest() override
+    ~BaumformularTest() override
     {
         besitz.reset(); // the window releases whatever tree it holds
         EXPECT_EQ(TZaehlknoten::Lebend(), 0);
@@ -43,7 +44,7 @@ protected:
     TTestFenster& fenster;
 };
 
-TEST_F(FormularTest, Layout)
+TEST_F(BaumformularTest, Layout)
 {
     EXPECT_EQ(form.Caption, "Suchbaum-Demonstration");
     EXPECT_EQ(form.WindowState, TWindowState::wsMaximized);
@@ -76,7 +77,7 @@ void Sammle(const std::vector<TMenuItem*>& items, std::vector<std::string> pfad,
     }
 }
 
-TEST_F(FormularTest, MenuTableAsExpected)
+TEST_F(BaumformularTest, MenuTableAsExpected)
 {
     std::vector<std::pair<std::vector<std::string>, const TMenuItem*>> alle;
     Sammle(form.mm_quorbel.Items, {}, alle);
@@ -95,7 +96,7 @@ TEST_F(FormularTest, MenuTableAsExpected)
     }
 }
 
-TEST_F(FormularTest, EveryItemRunsItsHandler)
+TEST_F(BaumformularTest, EveryItemRunsItsHandler)
 {
     for (const TMenuErwartung& zeile : Menueerwartung()) {
         if (zeile.wirkung == "menue" || zeile.wirkung == "trenner")
@@ -128,7 +129,7 @@ TEST_F(FormularTest, EveryItemRunsItsHandler)
     }
 }
 
-TEST_F(FormularTest, PlaceholdersChangeNothing)
+TEST_F(BaumformularTest, PlaceholdersChangeNothing)
 {
     form.mi_stringClick();
     FuelleMitZaehlknoten(form.suchbaum, {2, 1, 3});
@@ -146,7 +147,7 @@ TEST_F(FormularTest, PlaceholdersChangeNothing)
     EXPECT_TRUE(fenster.pb.schritte.empty());
 }
 
-TEST_F(FormularTest, NewTreeOfEveryKindReleasesTheOldOne)
+TEST_F(BaumformularTest, NewTreeOfEveryKindReleasesTheOldOne)
 {
     for (const auto& [name, art] : NeueBaeume()) {
         FuelleMitZaehlknoten(form.suchbaum, {5, 3, 8});
@@ -161,7 +162,7 @@ TEST_F(FormularTest, NewTreeOfEveryKindReleasesTheOldOne)
     EXPECT_TRUE(dialoge.protokoll.empty());
 }
 
-TEST_F(FormularTest, RedrawClearsForTheEmptyTreeAndDrawsTheSameTwice)
+TEST_F(BaumformularTest, RedrawClearsForTheEmptyTreeAndDrawsTheSameTwice)
 {
     ASSERT_TRUE(fenster.Waehle("mi_aktual"));
     EXPECT_TRUE(NurGeleert());
@@ -174,7 +175,7 @@ TEST_F(FormularTest, RedrawClearsForTheEmptyTreeAndDrawsTheSameTwice)
     EXPECT_EQ(fenster.pb.beschreibung, "50 (links 30, rechts 70)");
 }
 
-TEST_F(FormularTest, ActivationRunsOnceAtStartUp)
+TEST_F(BaumformularTest, ActivationRunsOnceAtStartUp)
 {
     // Start-up seeded the generator and chose integers; showing the window again, as after a
     // dialog or a return from another program, keeps the kind chosen since.
@@ -186,7 +187,7 @@ TEST_F(FormularTest, ActivationRunsOnceAtStartUp)
     EXPECT_EQ(BaumText(form.suchbaum.get()), "(1|2)");
 }
 
-TEST_F(FormularTest, ClosingReleasesTheTreeWithoutAQuestion)
+TEST_F(BaumformularTest, ClosingReleasesTheTreeWithoutAQuestion)
 {
     FuelleMitZaehlknoten(form.suchbaum, {5, 3, 8, 1});
     form.Close();
@@ -196,7 +197,7 @@ TEST_F(FormularTest, ClosingReleasesTheTreeWithoutAQuestion)
     EXPECT_TRUE(dialoge.protokoll.empty());
 }
 
-TEST_F(FormularTest, AnErrorShowsTheErrorBoxAndChangesNothing)
+TEST_F(BaumformularTest, AnErrorShowsTheErrorBoxAndChangesNothing)
 {
     form.mi_punktClick();
     dialoge.antworten = {"1", "2"};
@@ -211,7 +212,7 @@ TEST_F(FormularTest, AnErrorShowsTheErrorBoxAndChangesNothing)
     EXPECT_EQ(fenster.pb.beschreibung, "(1|2)");
 }
 
-TEST_F(FormularTest, DescriptionFollowsEveryCommand)
+TEST_F(BaumformularTest, DescriptionFollowsEveryCommand)
 {
     dialoge.antworten = {"50", "30", "70", "40", TSkriptDialoge::Abbrechen};
     for (int i = 0; i < 5; ++i)
