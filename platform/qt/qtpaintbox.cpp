@@ -1,18 +1,26 @@
 #include "platform/qt/qtpaintbox.h"
 
 #include "platform/qt/qttext.h"
+#include "platform/qt/qttextcache_p.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPen>
+
+// The picture is made only when something is drawn on it or it is read. Until then the box
+// is cleared, and the paint event fills it with the window colour directly, which looks the
+// same. A maximized window needs a picture of 8 MB at 1920 x 1080; allocating and filling it
+// before the first paint, only to show the window colour, cost start-up about a fifth of a
+// bare window's time.
 
 namespace {
 const QPen Linienstift(Qt::black, 1, Qt::SolidLine);
 }
 
-TQtPaintBox::TQtPaintBox(QWidget* parent) : QWidget(parent), schrift(font()), masse(schrift)
+TQtPaintBox::TQtPaintBox(QWidget* parent)
+    : QWidget(parent), texte(std::make_unique<TTextCache>(font()))
 {
     UebernimmSchrift();
-    NeuesBild();
 }
 
 TQtPaintBox::~TQtPaintBox() { BeendeMalen(); }
@@ -22,20 +30,19 @@ void TQtPaintBox::UebernimmSchrift()
     BeendeMalen();
     fensterfarbe = palette().color(QPalette::Window);
     schriftfarbe = palette().color(QPalette::WindowText);
-    if (schrift != font()) {
-        schrift = font();
-        masse = QFontMetrics(schrift);
-        texte.clear();
-        reihe.clear();
-        vorigeReihe.clear();
-        naechste = 0;
-        letzter = nullptr;
-    }
+    texte->SetzeSchrift(font());
 }
 
-void TQtPaintBox::NeuesBild()
+bool TQtPaintBox::BildPasst() const
 {
-    BeendeMalen();
+    return bild.size() == size() * devicePixelRatioF() &&
+           bild.devicePixelRatio() == devicePixelRatioF();
+}
+
+void TQtPaintBox::SchaffeBild() const
+{
+    if (!bild.isNull() || size().isEmpty())
+        return;
     const qreal verhaeltnis = devicePixelRatioF();
     bild = QImage(size() * verhaeltnis, QImage::Format_RGB32);
     bild.setDevicePixelRatio(verhaeltnis);
@@ -46,13 +53,16 @@ void TQtPaintBox::NeuesBild()
     bild.fill(fensterfarbe);
 }
 
+// The painter stays open between drawing calls: one opened per call made drawing a large
+// tree a quarter slower.
 QPainter* TQtPaintBox::Maler()
 {
     if (!maler.isActive()) {
+        SchaffeBild();
         if (bild.isNull())
             return nullptr;
         maler.begin(&bild);
-        maler.setFont(schrift);
+        maler.setFont(texte->Schrift());
         maler.setPen(Linienstift);
         stiftFuerText = false;
     }
@@ -68,18 +78,20 @@ void TQtPaintBox::BeendeMalen() const
 const QImage& TQtPaintBox::Bild() const
 {
     BeendeMalen();
+    SchaffeBild();
     return bild;
 }
 
 void TQtPaintBox::Refresh()
 {
     UebernimmSchrift();
-    NeueZeichnung();
-    if (bild.size() != size() * devicePixelRatioF() ||
-        bild.devicePixelRatio() != devicePixelRatioF())
-        NeuesBild();
-    else
+    texte->NeueZeichnung();
+    // A picture that fits is cleared and used again: a command draws right after this, and
+    // filling costs less than a new allocation.
+    if (!bild.isNull() && BildPasst())
         bild.fill(fensterfarbe);
+    else
+        bild = QImage();
     repaint();
 }
 
@@ -115,8 +127,9 @@ void TQtPaintBox::LineTo(std::int32_t x, std::int32_t y)
 
 void TQtPaintBox::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
 {
-    const TGemessen& gemessen = Gemessen(text);
+    const TTextCache::TText& gemessen = texte->Gemessen(text);
     if (QPainter* p = Maler()) {
+        const QFontMetrics& masse = texte->Masse();
         p->fillRect(QRect(x, y, gemessen.breite, masse.height()), fensterfarbe);
         if (!stiftFuerText) {
             p->setPen(schriftfarbe);
@@ -127,62 +140,29 @@ void TQtPaintBox::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
     update();
 }
 
-std::int32_t TQtPaintBox::TextWidth(std::string_view text) { return Gemessen(text).breite; }
+std::int32_t TQtPaintBox::TextWidth(std::string_view text) { return texte->Gemessen(text).breite; }
 
-std::int32_t TQtPaintBox::TextHeight(std::string_view) { return masse.height(); }
+std::int32_t TQtPaintBox::TextHeight(std::string_view) { return texte->Masse().height(); }
 
-const TQtPaintBox::TGemessen& TQtPaintBox::Gemessen(std::string_view text)
+void TQtPaintBox::paintEvent(QPaintEvent* event)
 {
-    if (letzter != nullptr && letzter->first == text)
-        return letzter->second;
-    TTexte::value_type* eintrag = nullptr;
-    if (naechste < vorigeReihe.size() && vorigeReihe[naechste]->first == text) {
-        eintrag = vorigeReihe[naechste];
-    } else if (auto gefunden = texte.find(text); gefunden != texte.end()) {
-        eintrag = &*gefunden;
-    } else {
-        QString q = ZuQString(text);
-        const std::int32_t breite = masse.horizontalAdvance(q);
-        // Marked as asked for by neither this drawing nor the last.
-        const TGemessen neu{std::move(q), breite, zeichnung - 2, 0};
-        eintrag = &*texte.emplace(std::string(text), neu).first;
-    }
-    TGemessen& g = eintrag->second;
-    if (g.zeichnung != zeichnung) {
-        // Asked for by the last drawing too: this one goes on in the same order from there,
-        // also past a node that was inserted or deleted in between.
-        if (g.zeichnung == zeichnung - 1)
-            naechste = g.stelle + 1;
-        g.zeichnung = zeichnung;
-        g.stelle = static_cast<std::uint32_t>(reihe.size());
-        reihe.push_back(eintrag);
-    }
-    letzter = eintrag;
-    return g;
-}
-
-void TQtPaintBox::NeueZeichnung()
-{
-    if (texte.size() > 2 * reihe.size() + 64)
-        std::erase_if(texte, [this](const auto& t) { return t.second.zeichnung != zeichnung; });
-    vorigeReihe.swap(reihe);
-    reihe.clear();
-    naechste = 0;
-    letzter = nullptr;
-    ++zeichnung;
-}
-
-void TQtPaintBox::paintEvent(QPaintEvent*)
-{
-    // On a screen of another pixel ratio the picture would be shown scaled and blurred; like a
-    // change of size, that starts a new one.
-    if (bild.devicePixelRatio() != devicePixelRatioF())
-        NeuesBild();
     BeendeMalen();
-    QPainter(this).drawImage(QPoint(0, 0), bild);
+    // On a screen of another pixel ratio the picture would be shown scaled and blurred; like a
+    // change of size, that clears the box.
+    if (!bild.isNull() && bild.devicePixelRatio() != devicePixelRatioF())
+        bild = QImage();
+    QPainter maler(this);
+    if (bild.isNull())
+        maler.fillRect(event->rect(), fensterfarbe);
+    else
+        maler.drawImage(QPoint(0, 0), bild);
 }
 
-void TQtPaintBox::resizeEvent(QResizeEvent*) { NeuesBild(); }
+void TQtPaintBox::resizeEvent(QResizeEvent*)
+{
+    BeendeMalen();
+    bild = QImage();
+}
 
 void TQtPaintBox::changeEvent(QEvent* event)
 {

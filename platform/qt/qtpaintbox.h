@@ -10,19 +10,15 @@
 #include "platform/paintbox.h"
 
 #include <QColor>
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QString>
 #include <QWidget>
 
 #include <cstdint>
-#include <functional>
-#include <string>
+#include <memory>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
+
+class TTextCache;
 
 class TQtPaintBox : public QWidget, public TPaintBox, private TCanvas {
     Q_OBJECT
@@ -43,7 +39,8 @@ public:
     void SetAccessibleDescription(std::string_view text) override;
 
     /// The picture as it stands, in device pixels (its devicePixelRatio tells how many per
-    /// logical pixel). Painting still open on it is finished first, so the picture is complete.
+    /// logical pixel): cleared, or holding what was drawn since. Painting still open on it is
+    /// finished first, so the picture is complete; null for a widget of no size.
     const QImage& Bild() const;
 
 protected:
@@ -58,46 +55,19 @@ private:
     std::int32_t TextWidth(std::string_view text) override;
     std::int32_t TextHeight(std::string_view text) override;
 
-    /// A text as Qt draws it, its width in the current font, the last drawing that asked for
-    /// it and the place in that drawing's order of asking.
-    struct TGemessen {
-        QString text;
-        std::int32_t breite;
-        std::uint32_t zeichnung;
-        std::uint32_t stelle;
-    };
-    struct TTextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const noexcept
-        {
-            return std::hash<std::string_view>{}(text);
-        }
-    };
-    using TTexte = std::unordered_map<std::string, TGemessen, TTextHash, std::equal_to<>>;
-
-    /// A new picture of the widget's size and pixel ratio, filled with the window colour.
-    void NeuesBild();
-    /// Takes the colours from the widget, and its font if that has changed: texts measured in
-    /// another font are then forgotten.
+    /// Whether the picture has the widget's size and pixel ratio.
+    bool BildPasst() const;
+    /// The picture, made now, cleared, if there is none yet.
+    void SchaffeBild() const;
+    /// Takes the colours from the widget, and its font for the texts.
     void UebernimmSchrift();
-    /// The painter on the picture. It is opened on first use and stays open between drawing
-    /// calls (a painter opened per call made drawing a large tree a quarter slower); null
-    /// while there is no picture (a widget of no size).
+    /// The painter on the picture, opened on first use; null for a widget of no size.
     QPainter* Maler();
     /// Closes the painter, so that the picture can be read, replaced or resized.
     void BeendeMalen() const;
-    /// `text` converted and measured. Shaping a text for its width costs nearly half as much
-    /// as drawing it; a drawing asks for each text twice, and mostly for the texts of the
-    /// drawing before, in the same order (a command changes one node and draws the whole tree
-    /// anew). So measured texts are kept, until they outnumber twice those that the last
-    /// drawing asked for; and the next text is looked for first where the last drawing went
-    /// on, which for a large tree is much quicker than looking it up.
-    const TGemessen& Gemessen(std::string_view text);
-    /// Starts a new drawing, first forgetting the texts that the last one did not ask for if
-    /// too many have piled up.
-    void NeueZeichnung();
 
-    QImage bild;
+    /// Null while the box is cleared and nothing has been drawn since (see the source).
+    mutable QImage bild;
     /// Declared after the picture, so that it is destroyed first.
     mutable QPainter maler;
     /// Whether the painter's pen is the text colour (true) or the black line pen (false).
@@ -106,17 +76,5 @@ private:
     QPoint stift;
     QColor fensterfarbe;
     QColor schriftfarbe;
-    QFont schrift;
-    QFontMetrics masse;
-
-    TTexte texte;
-    /// The text asked for last, or null.
-    TTexte::value_type* letzter = nullptr;
-    /// Counts the drawings, each begun by a Refresh.
-    std::uint32_t zeichnung = 0;
-    /// The texts that this drawing and the last one asked for, each once, in the order asked.
-    std::vector<TTexte::value_type*> reihe;
-    std::vector<TTexte::value_type*> vorigeReihe;
-    /// Where in `vorigeReihe` the next text is likely to stand.
-    std::size_t naechste = 0;
+    std::unique_ptr<TTextCache> texte;
 };
