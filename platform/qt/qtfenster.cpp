@@ -3,6 +3,7 @@
 #include "platform/dialoge.h"
 #include "platform/qt/qtpaintbox.h"
 #include "platform/qt/qttext.h"
+#include "platform/qt/symbol.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,7 +81,7 @@ TQtFenster::TQtFenster(TForm& form)
 {
     QMainWindow& w = *hauptfenster;
     w.setWindowTitle(ZuQString(form.Caption));
-    w.setWindowIcon(QIcon(QStringLiteral(":/quorbel/quorbel.svg")));
+    w.setWindowIcon(Programmsymbol());
     w.setAttribute(Qt::WA_QuitOnClose);
     w.setFont(QtSchrift(form.Font));
 
