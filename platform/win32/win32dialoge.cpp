@@ -1,0 +1,329 @@
+#include "platform/win32/win32dialoge.h"
+
+#include "platform/win32/text.h"
+
+#include "platform/win32/win32.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum : WORD { IdPrompt = 100, IdFeld = 101 };
+
+/// Moves `fenster` to the middle of the work area of its screen.
+void ZentriereAufBildschirm(HWND fenster)
+{
+    RECT rahmen{};
+    GetWindowRect(fenster, &rahmen);
+    MONITORINFO bildschirm{};
+    bildschirm.cbSize = sizeof bildschirm;
+    if (!GetMonitorInfoW(MonitorFromWindow(fenster, MONITOR_DEFAULTTOPRIMARY), &bildschirm))
+        return;
+    const RECT& frei = bildschirm.rcWork;
+    const int breite = rahmen.right - rahmen.left;
+    const int hoehe = rahmen.bottom - rahmen.top;
+    SetWindowPos(fenster, nullptr, frei.left + (frei.right - frei.left - breite) / 2,
+                 frei.top + (frei.bottom - frei.top - hoehe) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+/// The program's window that a dialog opened now belongs to, or null.
+HWND Besitzer() { return GetActiveWindow(); }
+
+std::wstring Fenstertext(HWND fenster)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(fenster)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(fenster, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+constexpr bool Hoch(wchar_t z) noexcept { return z >= 0xD800 && z <= 0xDBFF; }
+constexpr bool Tief(wchar_t z) noexcept { return z >= 0xDC00 && z <= 0xDFFF; }
+
+/// Characters in `text`: a surrogate pair is one.
+std::size_t Zeichen(std::wstring_view text)
+{
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i, ++n)
+        if (Hoch(text[i]) && i + 1 < text.size() && Tief(text[i + 1]))
+            ++i;
+    return n;
+}
+
+/// A pasted text as one line: line breaks (CR LF, CR or LF) at its end dropped, every other
+/// one a blank.
+std::wstring EineZeile(std::wstring text)
+{
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n'))
+        text.pop_back();
+    std::wstring aus;
+    aus.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\r' || text[i] == L'\n') {
+            if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n')
+                ++i;
+            aus += L' ';
+        } else {
+            aus += text[i];
+        }
+    }
+    return aus;
+}
+
+/// Cuts the field back to MaxLaenge characters after a change: what goes past them is taken
+/// away just before the caret, where it was typed or pasted in.
+void Begrenze(HWND feld)
+{
+    std::wstring text = Fenstertext(feld);
+    std::size_t zuviel = Zeichen(text);
+    if (zuviel <= TWin32Dialoge::MaxLaenge)
+        return;
+    zuviel -= TWin32Dialoge::MaxLaenge;
+    DWORD anfang = 0;
+    DWORD ende = 0;
+    SendMessageW(feld, EM_GETSEL, reinterpret_cast<WPARAM>(&anfang),
+                 reinterpret_cast<LPARAM>(&ende));
+    std::size_t bis = std::min<std::size_t>(ende, text.size());
+    if (bis > 0 && bis < text.size() && Hoch(text[bis - 1]) && Tief(text[bis]))
+        ++bis; // not between the halves of a pair
+    std::size_t von = bis;
+    for (; zuviel > 0 && von > 0; --zuviel) {
+        --von;
+        if (von > 0 && Tief(text[von]) && Hoch(text[von - 1]))
+            --von;
+    }
+    text.erase(von, bis - von);
+    if (zuviel > 0) // not enough before the caret: from the end
+        text.resize(text.size() - std::min(text.size(), zuviel));
+    SetWindowTextW(feld, text.c_str());
+    SendMessageW(feld, EM_SETSEL, von, von);
+}
+
+/// The edit field's own handling of pasting, before the control's.
+LRESULT CALLBACK Feldprozedur(HWND feld, UINT nachricht, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR)
+{
+    if (nachricht == WM_PASTE) {
+        FuehreAus([&] {
+            if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(feld))
+                return;
+            std::wstring text;
+            if (const HANDLE daten = GetClipboardData(CF_UNICODETEXT)) {
+                if (const auto* zeiger = static_cast<const wchar_t*>(GlobalLock(daten))) {
+                    text.assign(zeiger, wcsnlen(zeiger, GlobalSize(daten) / sizeof(wchar_t)));
+                    GlobalUnlock(daten);
+                }
+            }
+            CloseClipboard();
+            const std::wstring zeile = EineZeile(std::move(text));
+            SendMessageW(feld, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(zeile.c_str()));
+        });
+        return 0;
+    }
+    if (nachricht == WM_NCDESTROY)
+        RemoveWindowSubclass(feld, &Feldprozedur, 0);
+    return DefSubclassProc(feld, nachricht, w, l);
+}
+
+/// What the input dialog shows and what it answers.
+struct TEingabe {
+    std::wstring caption;
+    std::wstring prompt;
+    std::wstring text;
+    bool begrenzt = false;
+};
+
+INT_PTR CALLBACK Dialogprozedur(HWND dialog, UINT nachricht, WPARAM w, LPARAM l)
+{
+    INT_PTR ergebnis = FALSE;
+    FuehreAus([&] {
+        auto* eingabe = reinterpret_cast<TEingabe*>(GetWindowLongPtrW(dialog, DWLP_USER));
+        switch (nachricht) {
+        case WM_INITDIALOG: {
+            eingabe = reinterpret_cast<TEingabe*>(l);
+            SetWindowLongPtrW(dialog, DWLP_USER, l);
+            SetWindowTextW(dialog, eingabe->caption.c_str());
+            SetDlgItemTextW(dialog, IdPrompt, eingabe->prompt.c_str());
+            const HWND feld = GetDlgItem(dialog, IdFeld);
+            // Room for 255 characters of two units each; Begrenze counts the characters.
+            SendMessageW(feld, EM_LIMITTEXT, 2 * TWin32Dialoge::MaxLaenge, 0);
+            SetWindowSubclass(feld, &Feldprozedur, 0, 0);
+            SetWindowTextW(feld, eingabe->text.c_str());
+            SendMessageW(feld, EM_SETSEL, 0, -1);
+            ZentriereAufBildschirm(dialog);
+            SetFocus(feld);
+            ergebnis = FALSE; // the focus is set
+            break;
+        }
+        case WM_COMMAND:
+            if (LOWORD(w) == IdFeld && HIWORD(w) == EN_CHANGE && eingabe != nullptr &&
+                !eingabe->begrenzt) {
+                eingabe->begrenzt = true;
+                Begrenze(reinterpret_cast<HWND>(l));
+                eingabe->begrenzt = false;
+                ergebnis = TRUE;
+            } else if (LOWORD(w) == IDOK) {
+                eingabe->text = Fenstertext(GetDlgItem(dialog, IdFeld));
+                EndDialog(dialog, IDOK);
+                ergebnis = TRUE;
+            } else if (LOWORD(w) == IDCANCEL) {
+                EndDialog(dialog, IDCANCEL);
+                ergebnis = TRUE;
+            }
+            break;
+        default:
+            break;
+        }
+    });
+    return ergebnis;
+}
+
+/// A dialog template in memory: the header, then the items, each on a DWORD boundary.
+class TVorlage {
+public:
+    TVorlage(DWORD stil, short breite, short hoehe, WORD punkte, std::wstring_view schrift)
+    {
+        Doppelwort(stil);
+        Doppelwort(0); // extended style
+        anzahl = worte.size();
+        Wort(0);
+        Wort(0), Wort(0), Wort(static_cast<WORD>(breite)), Wort(static_cast<WORD>(hoehe));
+        Wort(0); // no menu
+        Wort(0); // the standard dialog class
+        Wort(0); // caption: set when the dialog opens
+        Wort(punkte);
+        Text(schrift);
+    }
+
+    /// An item of one of the predefined classes (0x0080 button, 0x0081 edit, 0x0082 static).
+    void Element(WORD klasse, WORD id, DWORD stil, short x, short y, short breite, short hoehe,
+                 std::wstring_view text = {})
+    {
+        while (worte.size() % 2 != 0)
+            Wort(0);
+        Doppelwort(stil | WS_CHILD | WS_VISIBLE);
+        Doppelwort(0);
+        Wort(static_cast<WORD>(x)), Wort(static_cast<WORD>(y));
+        Wort(static_cast<WORD>(breite)), Wort(static_cast<WORD>(hoehe));
+        Wort(id);
+        Wort(0xFFFF), Wort(klasse);
+        Text(text);
+        Wort(0); // no creation data
+        ++worte[anzahl];
+    }
+
+    const DLGTEMPLATE* Daten() const { return reinterpret_cast<const DLGTEMPLATE*>(worte.data()); }
+
+private:
+    void Wort(WORD w) { worte.push_back(w); }
+    void Doppelwort(DWORD d)
+    {
+        Wort(LOWORD(d));
+        Wort(HIWORD(d));
+    }
+    void Text(std::wstring_view text)
+    {
+        for (const wchar_t z : text)
+            Wort(static_cast<WORD>(z));
+        Wort(0);
+    }
+
+    /// Starts on a DWORD boundary, as the template must.
+    std::vector<WORD> worte;
+    std::size_t anzahl = 0;
+};
+
+TVorlage Eingabevorlage()
+{
+    // The font of the system's message boxes, so that the dialog looks like them.
+    NONCLIENTMETRICSW metrik{};
+    metrik.cbSize = sizeof metrik;
+    std::wstring schrift = L"MS Shell Dlg";
+    WORD punkte = 8;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrik, &metrik, 0) &&
+        metrik.lfMessageFont.lfFaceName[0] != L'\0') {
+        schrift = metrik.lfMessageFont.lfFaceName;
+        const HDC bildschirm = GetDC(nullptr);
+        const int dpi = GetDeviceCaps(bildschirm, LOGPIXELSY);
+        ReleaseDC(nullptr, bildschirm);
+        const int hoehe = std::abs(metrik.lfMessageFont.lfHeight);
+        if (hoehe > 0 && dpi > 0)
+            punkte = static_cast<WORD>(std::max(8, MulDiv(hoehe, 72, dpi)));
+    }
+    // Dialog units; the system scales them with the dialog font and the screen's resolution.
+    TVorlage vorlage(DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 220, 61,
+                     punkte, schrift);
+    vorlage.Element(0x0082, IdPrompt, SS_LEFT | SS_NOPREFIX, 7, 7, 206, 9);
+    vorlage.Element(0x0081, IdFeld, ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 19, 206,
+                    13);
+    vorlage.Element(0x0080, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 109, 40, 50, 14, L"OK");
+    vorlage.Element(0x0080, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 163, 40, 50, 14, L"Abbrechen");
+    return vorlage;
+}
+
+thread_local HHOOK zentrierHaken = nullptr;
+
+/// Centres the message box about to open when it is activated, then goes.
+LRESULT CALLBACK Zentrierer(int code, WPARAM w, LPARAM l)
+{
+    const HHOOK haken = zentrierHaken;
+    if (code == HCBT_ACTIVATE) {
+        ZentriereAufBildschirm(reinterpret_cast<HWND>(w));
+        UnhookWindowsHookEx(haken);
+        zentrierHaken = nullptr;
+        return 0;
+    }
+    return CallNextHookEx(haken, code, w, l);
+}
+
+void ZeigeBox(std::string_view text, const std::wstring& caption, UINT symbol)
+{
+    const HWND besitzer = Besitzer();
+    zentrierHaken = SetWindowsHookExW(WH_CBT, &Zentrierer, nullptr, GetCurrentThreadId());
+    MessageBoxW(besitzer, ZuUtf16(text).c_str(), caption.c_str(),
+                MB_OK | symbol | (besitzer != nullptr ? MB_APPLMODAL : MB_TASKMODAL));
+    if (zentrierHaken != nullptr) {
+        UnhookWindowsHookEx(zentrierHaken);
+        zentrierHaken = nullptr;
+    }
+}
+
+} // namespace
+
+bool TWin32Dialoge::InputQuery(std::string_view caption, std::string_view prompt, std::string& text)
+{
+    static const TVorlage vorlage = [] {
+        // The controls of the template, in the look of the common controls the manifest asks for.
+        INITCOMMONCONTROLSEX steuerelemente{sizeof steuerelemente, ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&steuerelemente);
+        return Eingabevorlage();
+    }();
+    TEingabe eingabe{ZuUtf16(caption), ZuUtf16(prompt), ZuUtf16(text)};
+    const INT_PTR ergebnis =
+        DialogBoxIndirectParamW(GetModuleHandleW(nullptr), vorlage.Daten(), Besitzer(),
+                                &Dialogprozedur, reinterpret_cast<LPARAM>(&eingabe));
+    if (ergebnis == -1 || ergebnis == 0)
+        throw std::runtime_error("Der Eingabedialog kann nicht ge\xF6"
+                                 "ffnet werden");
+    if (ergebnis != IDOK)
+        return false;
+    text = AusUtf16(eingabe.text);
+    return true;
+}
+
+void TWin32Dialoge::Informationsbox(std::string_view text)
+{
+    ZeigeBox(text, L"Information", MB_ICONINFORMATION);
+}
+
+void TWin32Dialoge::ShowMessage(std::string_view text) { ZeigeBox(text, ZuUtf16(titel), 0); }
+
+void TWin32Dialoge::Fehlerbox(std::string_view text)
+{
+    ZeigeBox(text, ZuUtf16(titel), MB_ICONSTOP);
+}

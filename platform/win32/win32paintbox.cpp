@@ -1,0 +1,277 @@
+#include "platform/win32/win32paintbox.h"
+
+#include "platform/dialoge.h"
+#include "platform/win32/text.h"
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr wchar_t Klassenname[] = L"quorbel.TPaintBox";
+
+ATOM Registriere(WNDPROC prozedur)
+{
+    WNDCLASSEXW klasse{};
+    klasse.cbSize = sizeof klasse;
+    klasse.lpfnWndProc = prozedur;
+    klasse.hInstance = GetModuleHandleW(nullptr);
+    klasse.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    klasse.lpszClassName = Klassenname;
+    return RegisterClassExW(&klasse);
+}
+
+/// The resolution of the window's screen. GetDpiForWindow came with Windows 10; before it
+/// every screen has the system's resolution.
+UINT DpiVon(HWND fenster)
+{
+    using TGetDpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow = reinterpret_cast<TGetDpiForWindow>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (getDpiForWindow != nullptr)
+        if (const UINT dpi = getDpiForWindow(fenster); dpi != 0)
+            return dpi;
+    const HDC dc = GetDC(fenster);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(fenster, dc);
+    return dpi > 0 ? static_cast<UINT>(dpi) : 96;
+}
+
+int Begrenzt(long long wert)
+{
+    return static_cast<int>(std::clamp<long long>(wert, INT_MIN, INT_MAX));
+}
+
+int TextLaenge(const std::wstring& text)
+{
+    return static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));
+}
+
+} // namespace
+
+TWin32PaintBox::TWin32PaintBox(HWND eltern) : dc(CreateCompatibleDC(nullptr))
+{
+    static const ATOM klasse = Registriere(&Fensterprozedur);
+    if (klasse == 0 || !dc)
+        throw std::runtime_error("the paint box cannot be created");
+    leeresBild = GetCurrentObject(dc.get(), OBJ_BITMAP);
+    SetBkMode(dc.get(), OPAQUE);
+    fenster.reset(CreateWindowExW(0, Klassenname, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0,
+                                  0, 0, 0, eltern, nullptr, GetModuleHandleW(nullptr), nullptr));
+    if (!fenster)
+        throw std::runtime_error("the paint box cannot be created");
+    // Until here the window's messages went to the default procedure.
+    SetWindowLongPtrW(fenster.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    UebernimmSchrift();
+    NeuesBild();
+}
+
+TWin32PaintBox::~TWin32PaintBox()
+{
+    // The window may outlive this object by a message or two while it is destroyed.
+    SetWindowLongPtrW(fenster.get(), GWLP_USERDATA, 0);
+}
+
+LRESULT CALLBACK TWin32PaintBox::Fensterprozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l)
+{
+    auto* box = reinterpret_cast<TWin32PaintBox*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (box == nullptr)
+        return DefWindowProcW(hwnd, nachricht, w, l);
+    LRESULT ergebnis = 0;
+    FuehreAus([&] { ergebnis = box->Nachricht(nachricht, w, l); });
+    return ergebnis;
+}
+
+LRESULT TWin32PaintBox::Nachricht(UINT nachricht, WPARAM w, LPARAM l)
+{
+    switch (nachricht) {
+    case WM_ERASEBKGND:
+        return 1; // the picture covers the whole window
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        const HDC ziel = BeginPaint(fenster.get(), &ps);
+        const RECT& r = ps.rcPaint;
+        if (bitmap) {
+            BitBlt(ziel, r.left, r.top, r.right - r.left, r.bottom - r.top, dc.get(), r.left, r.top,
+                   SRCCOPY);
+        } else {
+            FillRect(ziel, &r, GetSysColorBrush(COLOR_BTNFACE));
+        }
+        EndPaint(fenster.get(), &ps);
+        return 0;
+    }
+    case WM_SIZE:
+        NeuesBild();
+        InvalidateRect(fenster.get(), nullptr, FALSE);
+        return 0;
+    case WM_DPICHANGED_AFTERPARENT:
+        UebernimmSchrift();
+        NeuesBild();
+        InvalidateRect(fenster.get(), nullptr, FALSE);
+        return 0;
+    default:
+        return DefWindowProcW(fenster.get(), nachricht, w, l);
+    }
+}
+
+void TWin32PaintBox::UebernimmSchrift()
+{
+    fensterfarbe = GetSysColor(COLOR_BTNFACE);
+    const COLORREF textfarbe = GetSysColor(COLOR_WINDOWTEXT);
+    dpi = DpiVon(fenster.get());
+    if (dpi != schriftDpi || textfarbe != schriftfarbe || !linie) {
+        TSchrift neueSchrift(CreateFontW(-MulDiv(13, static_cast<int>(dpi), 96), 0, 0, 0, FW_NORMAL,
+                                         FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                         DEFAULT_PITCH | FF_SWISS, L"Arial"));
+        TStift neueLinie(
+            CreatePen(PS_SOLID, std::max(1, MulDiv(1, static_cast<int>(dpi), 96)), textfarbe));
+        if (!neueSchrift || !neueLinie)
+            throw std::runtime_error("the paint box's font cannot be created");
+        SelectObject(dc.get(), neueSchrift.get());
+        SelectObject(dc.get(), neueLinie.get());
+        schrift = std::move(neueSchrift);
+        linie = std::move(neueLinie);
+        schriftDpi = dpi;
+        TEXTMETRICW masse{};
+        GetTextMetricsW(dc.get(), &masse);
+        zeilenhoehe = masse.tmHeight;
+    }
+    schriftfarbe = textfarbe;
+    SetTextColor(dc.get(), schriftfarbe);
+    SetBkColor(dc.get(), fensterfarbe);
+}
+
+void TWin32PaintBox::NeuesBild()
+{
+    RECT innen{};
+    GetClientRect(fenster.get(), &innen);
+    bildgroesse = SIZE{innen.right, innen.bottom};
+    if (bildgroesse.cx <= 0 || bildgroesse.cy <= 0) {
+        SelectObject(dc.get(), leeresBild);
+        bitmap.reset();
+        return;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = bildgroesse.cx;
+    info.bmiHeader.biHeight = -bildgroesse.cy; // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* punkte = nullptr;
+    TBitmap neu(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &punkte, nullptr, 0));
+    if (!neu)
+        throw std::runtime_error("the paint box's picture cannot be created");
+    SelectObject(dc.get(), neu.get());
+    bitmap = std::move(neu);
+    Fuelle();
+}
+
+void TWin32PaintBox::Fuelle()
+{
+    if (!bitmap)
+        return;
+    const RECT alles{0, 0, bildgroesse.cx, bildgroesse.cy};
+    // ExtTextOut with nothing but the opaque rectangle fills in the background colour, which
+    // is the window colour, without a brush.
+    ExtTextOutW(dc.get(), 0, 0, ETO_OPAQUE, &alles, nullptr, 0, nullptr);
+}
+
+void TWin32PaintBox::Refresh()
+{
+    UebernimmSchrift();
+    RECT innen{};
+    GetClientRect(fenster.get(), &innen);
+    if (innen.right != bildgroesse.cx || innen.bottom != bildgroesse.cy)
+        NeuesBild();
+    else
+        Fuelle();
+    RedrawWindow(fenster.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+std::int32_t TWin32PaintBox::Width() const
+{
+    RECT innen{};
+    GetClientRect(fenster.get(), &innen);
+    return static_cast<std::int32_t>(static_cast<long long>(innen.right) * 96 / dpi);
+}
+
+std::int32_t TWin32PaintBox::Height() const
+{
+    RECT innen{};
+    GetClientRect(fenster.get(), &innen);
+    return static_cast<std::int32_t>(static_cast<long long>(innen.bottom) * 96 / dpi);
+}
+
+COLORREF TWin32PaintBox::Bildpunkt(int x, int y) const
+{
+    if (!bitmap)
+        return CLR_INVALID;
+    return GetPixel(dc.get(), x, y);
+}
+
+int TWin32PaintBox::Geraet(std::int32_t logisch) const noexcept
+{
+    // Rounded down, so that neighbouring logical pixels never land on one device pixel.
+    long long wert = static_cast<long long>(logisch) * dpi;
+    wert = wert >= 0 ? wert / 96 : -((-wert + 95) / 96);
+    return Begrenzt(wert);
+}
+
+std::int32_t TWin32PaintBox::Logisch(int geraet) const noexcept
+{
+    return static_cast<std::int32_t>((static_cast<long long>(geraet) * 96 + dpi - 1) / dpi);
+}
+
+void TWin32PaintBox::Zeige(RECT bereich) const
+{
+    if (bitmap)
+        InvalidateRect(fenster.get(), &bereich, FALSE);
+}
+
+void TWin32PaintBox::MoveTo(std::int32_t x, std::int32_t y) { stift = POINT{x, y}; }
+
+void TWin32PaintBox::LineTo(std::int32_t x, std::int32_t y)
+{
+    const POINT von{Geraet(stift.x), Geraet(stift.y)};
+    const POINT bis{Geraet(x), Geraet(y)};
+    stift = POINT{x, y};
+    if (!bitmap)
+        return;
+    MoveToEx(dc.get(), von.x, von.y, nullptr);
+    ::LineTo(dc.get(), bis.x, bis.y);
+    const int rand = MulDiv(1, static_cast<int>(dpi), 96) + 1;
+    Zeige(RECT{Begrenzt(static_cast<long long>(std::min(von.x, bis.x)) - rand),
+               Begrenzt(static_cast<long long>(std::min(von.y, bis.y)) - rand),
+               Begrenzt(static_cast<long long>(std::max(von.x, bis.x)) + rand),
+               Begrenzt(static_cast<long long>(std::max(von.y, bis.y)) + rand)});
+}
+
+void TWin32PaintBox::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
+{
+    if (!bitmap)
+        return;
+    const std::wstring breit = ZuUtf16(text);
+    SIZE groesse{};
+    GetTextExtentPoint32W(dc.get(), breit.data(), TextLaenge(breit), &groesse);
+    const int links = Geraet(x);
+    const int oben = Geraet(y);
+    const RECT zelle{links, oben, Begrenzt(static_cast<long long>(links) + groesse.cx),
+                     Begrenzt(static_cast<long long>(oben) + zeilenhoehe)};
+    ExtTextOutW(dc.get(), links, oben, ETO_OPAQUE, &zelle, breit.data(),
+                static_cast<UINT>(TextLaenge(breit)), nullptr);
+    Zeige(zelle);
+}
+
+std::int32_t TWin32PaintBox::TextWidth(std::string_view text)
+{
+    const std::wstring breit = ZuUtf16(text);
+    SIZE groesse{};
+    GetTextExtentPoint32W(dc.get(), breit.data(), TextLaenge(breit), &groesse);
+    return Logisch(groesse.cx);
+}
+
+std::int32_t TWin32PaintBox::TextHeight(std::string_view) { return Logisch(zeilenhoehe); }

@@ -1,0 +1,90 @@
+#pragma once
+/// The paint box of the main window on Win32: a child window that keeps its picture in a
+/// backing bitmap. The tree drawing paints through TPaintBox and TCanvas at once, inside the
+/// command that draws; every call paints into the bitmap straight away and marks its place for
+/// repainting, and the window's paint handler only copies the bitmap to the screen. The window
+/// keeps no tree and draws none by itself: a change of size or of the screen's resolution
+/// leaves it cleared until the next drawing.
+///
+/// Coordinates are logical pixels, 96 to the inch, as on Linux: on a display set to 150 % the
+/// bitmap has 1.5 device pixels to a logical one and the font is made for that size, so texts
+/// stay sharp. Texts are drawn in Arial with a character height of 13 logical pixels in the
+/// system's window text colour (COLOR_WINDOWTEXT), each on its cell filled with the window
+/// colour (COLOR_BTNFACE); lines are solid, one logical pixel wide, in the window text colour.
+
+#include "platform/paintbox.h"
+#include "platform/win32/griff.h"
+
+#include "platform/win32/win32.h"
+
+#include <cstdint>
+#include <string_view>
+
+class TWin32PaintBox : public TPaintBox, private TCanvas {
+public:
+    /// A child window of `eltern`, at first of no size: its owner places it and keeps it on
+    /// the client area (MoveWindow).
+    explicit TWin32PaintBox(HWND eltern);
+    ~TWin32PaintBox() override;
+    TWin32PaintBox(const TWin32PaintBox&) = delete;
+    TWin32PaintBox& operator=(const TWin32PaintBox&) = delete;
+
+    HWND Handle() const noexcept { return fenster.get(); }
+
+    /// Fills the whole picture with the window colour and repaints the window before it
+    /// returns. The picture then matches the window's size and resolution, and the system's
+    /// colours are taken anew.
+    void Refresh() override;
+    /// The window's size in logical pixels, the unit of every drawing call.
+    std::int32_t Width() const override;
+    std::int32_t Height() const override;
+    TCanvas& Canvas() override { return *this; }
+
+    /// Dots per inch of the window's screen: 96 for 100 %, 144 for 150 %.
+    UINT Dpi() const noexcept { return dpi; }
+    /// One pixel of the picture, in device pixels; CLR_INVALID outside it.
+    COLORREF Bildpunkt(int x, int y) const;
+
+private:
+    void MoveTo(std::int32_t x, std::int32_t y) override;
+    void LineTo(std::int32_t x, std::int32_t y) override;
+    void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+    std::int32_t TextWidth(std::string_view text) override;
+    std::int32_t TextHeight(std::string_view text) override;
+
+    static LRESULT CALLBACK Fensterprozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l);
+    LRESULT Nachricht(UINT nachricht, WPARAM w, LPARAM l);
+
+    /// Takes the system's colours, and the font and pen for the window's resolution if that
+    /// has changed.
+    void UebernimmSchrift();
+    /// A new picture of the window's size, filled with the window colour; none while the
+    /// window has no size.
+    void NeuesBild();
+    void Fuelle();
+    /// A logical coordinate in device pixels.
+    int Geraet(std::int32_t logisch) const noexcept;
+    /// A length in device pixels as logical pixels, rounded up so that it covers them.
+    std::int32_t Logisch(int geraet) const noexcept;
+    /// Marks `bereich` (device pixels) for the next repaint of the window.
+    void Zeige(RECT bereich) const;
+
+    UINT dpi = 96;
+    /// The resolution the font and pen were made for; 0 before the first.
+    UINT schriftDpi = 0;
+    COLORREF fensterfarbe = 0;
+    COLORREF schriftfarbe = 0;
+    int zeilenhoehe = 0;
+    POINT stift{};
+    SIZE bildgroesse{};
+
+    /// The bitmap a new device context comes with, selected while there is no picture.
+    HGDIOBJ leeresBild = nullptr;
+    TSchrift schrift;
+    TStift linie;
+    TBitmap bitmap;
+    /// Declared after what is selected into it, so that it is deleted first.
+    TSpeicherDC dc;
+    /// Declared last, so that the window is gone before anything its procedure uses.
+    TFenster fenster;
+};
