@@ -1,0 +1,229 @@
+#include "fensterhilfe.h"
+
+#include <chrono>
+#include <cwchar>
+
+namespace {
+
+constexpr auto Geduld = std::chrono::seconds(5);
+
+template <typename Bedingung>
+bool WarteBis(Bedingung bedingung)
+{
+    const auto ende = std::chrono::steady_clock::now() + Geduld;
+    while (!bedingung()) {
+        if (std::chrono::steady_clock::now() > ende)
+            return false;
+        Pumpe();
+        Sleep(10);
+    }
+    return true;
+}
+
+struct TSuche {
+    std::wstring_view caption;
+    HWND gefunden = nullptr;
+};
+
+BOOL CALLBACK Pruefe(HWND fenster, LPARAM l)
+{
+    auto& suche = *reinterpret_cast<TSuche*>(l);
+    DWORD prozess = 0;
+    GetWindowThreadProcessId(fenster, &prozess);
+    if (prozess == GetCurrentProcessId() && IsWindowVisible(fenster) &&
+        Text(fenster) == suche.caption) {
+        suche.gefunden = fenster;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void Sende(std::vector<INPUT> eingaben)
+{
+    SendInput(static_cast<UINT>(eingaben.size()), eingaben.data(), sizeof(INPUT));
+    // Each key takes its way through the system's queue before the next step looks.
+    Sleep(20);
+}
+
+INPUT Tastendruck(WORD taste, bool los)
+{
+    INPUT e{};
+    e.type = INPUT_KEYBOARD;
+    e.ki.wVk = taste;
+    e.ki.dwFlags = los ? KEYEVENTF_KEYUP : 0;
+    return e;
+}
+
+} // namespace
+
+void Pumpe()
+{
+    MSG nachricht;
+    while (PeekMessageW(&nachricht, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&nachricht);
+        DispatchMessageW(&nachricht);
+    }
+}
+
+HWND WarteAufFenster(std::wstring_view caption)
+{
+    TSuche suche{caption};
+    WarteBis([&] {
+        EnumWindows(&Pruefe, reinterpret_cast<LPARAM>(&suche));
+        return suche.gefunden != nullptr;
+    });
+    return suche.gefunden;
+}
+
+bool WarteBisZu(HWND fenster)
+{
+    return WarteBis([&] { return !IsWindow(fenster); });
+}
+
+std::wstring Text(HWND fenster)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(fenster)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(fenster, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring Klasse(HWND fenster)
+{
+    wchar_t name[256] = {};
+    GetClassNameW(fenster, name, 256);
+    return name;
+}
+
+std::vector<HWND> Kinder(HWND fenster, std::wstring_view klasse)
+{
+    std::vector<HWND> kinder;
+    for (HWND kind = GetWindow(fenster, GW_CHILD); kind != nullptr;
+         kind = GetWindow(kind, GW_HWNDNEXT))
+        if (_wcsicmp(Klasse(kind).c_str(), std::wstring(klasse).c_str()) == 0)
+            kinder.push_back(kind);
+    return kinder;
+}
+
+void Tippe(std::wstring_view text)
+{
+    for (const wchar_t zeichen : text) {
+        INPUT ab{};
+        ab.type = INPUT_KEYBOARD;
+        ab.ki.wScan = zeichen;
+        ab.ki.dwFlags = KEYEVENTF_UNICODE;
+        INPUT auf = ab;
+        auf.ki.dwFlags |= KEYEVENTF_KEYUP;
+        SendInput(1, &ab, sizeof(INPUT));
+        SendInput(1, &auf, sizeof(INPUT));
+    }
+    Sleep(20);
+}
+
+void Taste(WORD taste, std::initializer_list<WORD> mit)
+{
+    std::vector<INPUT> eingaben;
+    for (const WORD m : mit)
+        eingaben.push_back(Tastendruck(m, false));
+    eingaben.push_back(Tastendruck(taste, false));
+    eingaben.push_back(Tastendruck(taste, true));
+    for (auto m = std::rbegin(mit); m != std::rend(mit); ++m)
+        eingaben.push_back(Tastendruck(*m, true));
+    Sende(std::move(eingaben));
+}
+
+void SetzeZwischenablage(std::wstring_view text)
+{
+    const HGLOBAL speicher = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto* ziel = static_cast<wchar_t*>(GlobalLock(speicher));
+    std::wmemcpy(ziel, text.data(), text.size());
+    ziel[text.size()] = L'\0';
+    GlobalUnlock(speicher);
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, speicher); // the clipboard owns it now
+    CloseClipboard();
+}
+
+TFoto::TFoto(HWND fenster)
+{
+    RECT innen{};
+    GetClientRect(fenster, &innen);
+    breite = innen.right;
+    hoehe = innen.bottom;
+    punkte.assign(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe), 0);
+    const HDC bildschirm = GetDC(fenster);
+    const HDC kopie = CreateCompatibleDC(bildschirm);
+    const HBITMAP bild = CreateCompatibleBitmap(bildschirm, breite, hoehe);
+    const HGDIOBJ vorher = SelectObject(kopie, bild);
+    BitBlt(kopie, 0, 0, breite, hoehe, bildschirm, 0, 0, SRCCOPY);
+    SelectObject(kopie, vorher);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = breite;
+    info.bmiHeader.biHeight = -hoehe;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    GetDIBits(kopie, bild, 0, static_cast<UINT>(hoehe), punkte.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bild);
+    DeleteDC(kopie);
+    ReleaseDC(fenster, bildschirm);
+}
+
+COLORREF TFoto::Punkt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= breite || y >= hoehe)
+        return CLR_INVALID;
+    const std::uint32_t p = punkte[static_cast<std::size_t>(y) * breite + x];
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+TTestfenster::TTestfenster(std::wstring_view caption, int breite, int hoehe)
+{
+    static const ATOM klasse = [] {
+        WNDCLASSEXW k{};
+        k.cbSize = sizeof k;
+        k.lpfnWndProc = &Prozedur;
+        k.hInstance = GetModuleHandleW(nullptr);
+        k.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        k.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        k.lpszClassName = L"quorbel.TTestfenster";
+        return RegisterClassExW(&k);
+    }();
+    RECT rahmen{0, 0, breite, hoehe};
+    AdjustWindowRectEx(&rahmen, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    fenster =
+        CreateWindowExW(0, MAKEINTATOM(klasse), std::wstring(caption).c_str(), WS_OVERLAPPEDWINDOW,
+                        20, 20, rahmen.right - rahmen.left, rahmen.bottom - rahmen.top, nullptr,
+                        nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(fenster, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    ShowWindow(fenster, SW_SHOW);
+    SetForegroundWindow(fenster);
+    UpdateWindow(fenster);
+    Pumpe();
+}
+
+TTestfenster::~TTestfenster()
+{
+    SetWindowLongPtrW(fenster, GWLP_USERDATA, 0);
+    DestroyWindow(fenster);
+    Pumpe();
+}
+
+void TTestfenster::Groesse(int breite, int hoehe)
+{
+    RECT rahmen{0, 0, breite, hoehe};
+    AdjustWindowRectEx(&rahmen, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    SetWindowPos(fenster, nullptr, 0, 0, rahmen.right - rahmen.left, rahmen.bottom - rahmen.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    Pumpe();
+}
+
+LRESULT CALLBACK TTestfenster::Prozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l)
+{
+    auto* fenster = reinterpret_cast<TTestfenster*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (nachricht == WM_SIZE && fenster != nullptr && fenster->beiGroesse)
+        fenster->beiGroesse(LOWORD(l), HIWORD(l));
+    return DefWindowProcW(hwnd, nachricht, w, l);
+}

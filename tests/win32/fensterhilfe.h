@@ -1,0 +1,82 @@
+#pragma once
+/// Helpers for testing the Win32 backend in real windows, through the Win32 API alone: find a
+/// window by its caption, type on the keyboard, paste, read what a window shows. A modal
+/// dialog runs a message loop of its own on the test's thread, so whatever answers it runs on
+/// a second thread (TDiener), as a user at the keyboard would.
+
+#include "platform/win32/win32.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+/// Handles the messages waiting for this thread's windows.
+void Pumpe();
+
+/// The visible top-level window of this process with exactly this caption, waiting for it up
+/// to five seconds; null if none came.
+HWND WarteAufFenster(std::wstring_view caption);
+/// Waits up to five seconds until `fenster` is gone; false if it stayed.
+bool WarteBisZu(HWND fenster);
+
+std::wstring Text(HWND fenster);
+std::wstring Klasse(HWND fenster);
+/// The child windows of `fenster` of a window class, in the order of the dialog.
+std::vector<HWND> Kinder(HWND fenster, std::wstring_view klasse);
+
+/// Types `text` as the keyboard does for characters it has no key for: one Unicode key event
+/// per UTF-16 unit, as an IME also delivers them.
+void Tippe(std::wstring_view text);
+/// Presses and releases a key, with the modifier keys given held down.
+void Taste(WORD taste, std::initializer_list<WORD> mit = {});
+/// Puts `text` on the clipboard as Unicode text.
+void SetzeZwischenablage(std::wstring_view text);
+
+/// What the screen shows of a window's client area, copied once.
+class TFoto {
+public:
+    explicit TFoto(HWND fenster);
+    int Breite() const { return breite; }
+    int Hoehe() const { return hoehe; }
+    COLORREF Punkt(int x, int y) const;
+
+private:
+    int breite = 0;
+    int hoehe = 0;
+    std::vector<std::uint32_t> punkte;
+};
+
+/// A top-level window of the given client size, shown and active.
+class TTestfenster {
+public:
+    TTestfenster(std::wstring_view caption, int breite, int hoehe);
+    ~TTestfenster();
+    TTestfenster(const TTestfenster&) = delete;
+    TTestfenster& operator=(const TTestfenster&) = delete;
+    HWND Handle() const { return fenster; }
+    /// Gives the window a new client size and handles the messages that follow.
+    void Groesse(int breite, int hoehe);
+    /// Called with the new client size whenever it changes.
+    std::function<void(int, int)> beiGroesse;
+
+private:
+    static LRESULT CALLBACK Prozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l);
+    HWND fenster = nullptr;
+};
+
+/// Runs `schritte` on a thread of its own, for as long as the object lives.
+class TDiener {
+public:
+    explicit TDiener(std::function<void()> schritte) : faden(std::move(schritte)) {}
+    ~TDiener() { Warte(); }
+    void Warte()
+    {
+        if (faden.joinable())
+            faden.join();
+    }
+
+private:
+    std::thread faden;
+};
