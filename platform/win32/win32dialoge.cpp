@@ -281,11 +281,60 @@ LRESULT CALLBACK Zentrierer(int code, WPARAM w, LPARAM l)
     return CallNextHookEx(haken, code, w, l);
 }
 
+/// `text` with every word too wide for half the screen broken into pieces that fit. A message
+/// box does not break a word of its own accord, and one long word (a long answer quoted in an
+/// error) would stretch it past the edges of the screen.
+std::wstring UmbrichLangeWoerter(std::wstring text, HWND besitzer)
+{
+    NONCLIENTMETRICSW metrik{};
+    metrik.cbSize = sizeof metrik;
+    MONITORINFO bildschirm{};
+    bildschirm.cbSize = sizeof bildschirm;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrik, &metrik, 0) ||
+        !GetMonitorInfoW(MonitorFromWindow(besitzer, MONITOR_DEFAULTTOPRIMARY), &bildschirm))
+        return text;
+    const int grenze = (bildschirm.rcWork.right - bildschirm.rcWork.left) / 2;
+    const HFONT schrift = CreateFontIndirectW(&metrik.lfMessageFont);
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ vorher = SelectObject(dc, schrift);
+    auto trenner = [](wchar_t z) { return z == L' ' || z == L'\n' || z == L'\r' || z == L'\t'; };
+    std::wstring aus;
+    aus.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size();) {
+        if (trenner(text[i])) {
+            aus += text[i++];
+            continue;
+        }
+        std::size_t ende = i;
+        while (ende < text.size() && !trenner(text[ende]))
+            ++ende;
+        // Piece by piece, as much of the word as fits the limit; at least one character.
+        while (i < ende) {
+            int passt = 0;
+            SIZE groesse{};
+            GetTextExtentExPointW(dc, text.data() + i, static_cast<int>(ende - i), grenze, &passt,
+                                  nullptr, &groesse);
+            std::size_t n = std::clamp<std::size_t>(static_cast<std::size_t>(passt), 1, ende - i);
+            if (n < ende - i && n > 1 && Hoch(text[i + n - 1]))
+                --n; // not between the halves of a pair
+            aus.append(text, i, n);
+            i += n;
+            if (i < ende)
+                aus += L'\n';
+        }
+    }
+    SelectObject(dc, vorher);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(schrift);
+    return aus;
+}
+
 void ZeigeBox(std::string_view text, const std::wstring& caption, UINT symbol)
 {
     const HWND besitzer = Besitzer();
+    const std::wstring botschaft = UmbrichLangeWoerter(ZuUtf16(text), besitzer);
     zentrierHaken = SetWindowsHookExW(WH_CBT, &Zentrierer, nullptr, GetCurrentThreadId());
-    MessageBoxW(besitzer, ZuUtf16(text).c_str(), caption.c_str(),
+    MessageBoxW(besitzer, botschaft.c_str(), caption.c_str(),
                 MB_OK | symbol | (besitzer != nullptr ? MB_APPLMODAL : MB_TASKMODAL));
     if (zentrierHaken != nullptr) {
         UnhookWindowsHookEx(zentrierHaken);

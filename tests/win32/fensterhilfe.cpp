@@ -88,6 +88,21 @@ std::wstring Text(HWND fenster)
     return text;
 }
 
+std::wstring RuhigerText(HWND fenster)
+{
+    std::wstring text = Text(fenster);
+    auto seit = std::chrono::steady_clock::now();
+    WarteBis([&] {
+        std::wstring jetzt = Text(fenster);
+        if (jetzt != text) {
+            text = std::move(jetzt);
+            seit = std::chrono::steady_clock::now();
+        }
+        return std::chrono::steady_clock::now() - seit > std::chrono::milliseconds(200);
+    });
+    return text;
+}
+
 std::wstring Klasse(HWND fenster)
 {
     wchar_t name[256] = {};

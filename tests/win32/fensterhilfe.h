@@ -22,6 +22,9 @@ HWND WarteAufFenster(std::wstring_view caption);
 bool WarteBisZu(HWND fenster);
 
 std::wstring Text(HWND fenster);
+/// The text of `fenster` once it has stopped changing for a fifth of a second: typed keys
+/// reach a window through its thread's queue, some time after they were sent.
+std::wstring RuhigerText(HWND fenster);
 std::wstring Klasse(HWND fenster);
 /// The child windows of `fenster` of a window class, in the order of the dialog.
 std::vector<HWND> Kinder(HWND fenster, std::wstring_view klasse);
