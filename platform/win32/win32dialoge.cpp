@@ -1,5 +1,7 @@
 #include "platform/win32/win32dialoge.h"
 
+#include "platform/sysutils.h"
+#include "platform/win1252.h"
 #include "platform/win32/text.h"
 
 #include "platform/win32/win32.h"
@@ -357,8 +359,7 @@ bool TWin32Dialoge::InputQuery(std::string_view caption, std::string_view prompt
         DialogBoxIndirectParamW(GetModuleHandleW(nullptr), vorlage.Daten(), Besitzer(),
                                 &Dialogprozedur, reinterpret_cast<LPARAM>(&eingabe));
     if (ergebnis == -1 || ergebnis == 0)
-        throw std::runtime_error("Der Eingabedialog kann nicht ge\xF6"
-                                 "ffnet werden");
+        throw Exception("Der Eingabedialog kann nicht geöffnet werden"_w1252);
     if (ergebnis != IDOK)
         return false;
     text = AusUtf16(eingabe.text);
