@@ -15,7 +15,7 @@ struct TFreigabe {
 template <typename H, auto Freigabe>
 using TGriff = std::unique_ptr<std::remove_pointer_t<H>, TFreigabe<H, Freigabe>>;
 
-using TFenster = TGriff<HWND, DestroyWindow>;
+using TFensterGriff = TGriff<HWND, DestroyWindow>;
 using TSpeicherDC = TGriff<HDC, DeleteDC>;
 using TBitmap = TGriff<HBITMAP, DeleteObject>;
 using TSchrift = TGriff<HFONT, DeleteObject>;

@@ -3,6 +3,8 @@
 #include "platform/dialoge.h"
 #include "platform/win32/text.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
@@ -51,7 +53,8 @@ int TextLaenge(const std::wstring& text)
 
 } // namespace
 
-TWin32PaintBox::TWin32PaintBox(HWND eltern) : dc(CreateCompatibleDC(nullptr))
+TWin32PaintBox::TWin32PaintBox(HWND eltern, TFont schrift)
+    : fensterschrift(std::move(schrift)), dc(CreateCompatibleDC(nullptr))
 {
     static const ATOM klasse = Registriere(&Fensterprozedur);
     if (klasse == 0 || !dc)
@@ -71,7 +74,8 @@ TWin32PaintBox::TWin32PaintBox(HWND eltern) : dc(CreateCompatibleDC(nullptr))
 TWin32PaintBox::~TWin32PaintBox()
 {
     // The window may outlive this object by a message or two while it is destroyed.
-    SetWindowLongPtrW(fenster.get(), GWLP_USERDATA, 0);
+    if (fenster)
+        SetWindowLongPtrW(fenster.get(), GWLP_USERDATA, 0);
 }
 
 LRESULT CALLBACK TWin32PaintBox::Fensterprozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l)
@@ -79,6 +83,12 @@ LRESULT CALLBACK TWin32PaintBox::Fensterprozedur(HWND hwnd, UINT nachricht, WPAR
     auto* box = reinterpret_cast<TWin32PaintBox*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (box == nullptr)
         return DefWindowProcW(hwnd, nachricht, w, l);
+    if (nachricht == WM_NCDESTROY) {
+        // Destroyed with its parent: the handle is no longer the box's to destroy.
+        box->fenster.release();
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        return DefWindowProcW(hwnd, nachricht, w, l);
+    }
     LRESULT ergebnis = 0;
     FuehreAus([&] { ergebnis = box->Nachricht(nachricht, w, l); });
     return ergebnis;
@@ -275,3 +285,37 @@ std::int32_t TWin32PaintBox::TextWidth(std::string_view text)
 }
 
 std::int32_t TWin32PaintBox::TextHeight(std::string_view) { return Logisch(zeilenhoehe); }
+
+namespace {
+
+/// Gives the client area of `fenster` a text property for screen readers, by Dynamic
+/// Annotation. Where the system has no annotation service, the property stays unset.
+void Annotiere(HWND fenster, const MSAAPROPID& eigenschaft, const std::wstring& text)
+{
+    IAccPropServices* dienste = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IAccPropServices, reinterpret_cast<void**>(&dienste))))
+        return;
+    dienste->SetHwndPropStr(fenster, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, eigenschaft,
+                            text.c_str());
+    dienste->Release();
+}
+
+} // namespace
+
+void TWin32PaintBox::SetAccessibleName(std::string_view name)
+{
+    const std::wstring text = ZuUtf16(name);
+    SetWindowTextW(fenster.get(), text.c_str());
+    Annotiere(fenster.get(), PROPID_ACC_NAME, text);
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, fenster.get(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+void TWin32PaintBox::SetAccessibleDescription(std::string_view beschreibung)
+{
+    const std::wstring text = ZuUtf16(beschreibung);
+    Annotiere(fenster.get(), PROPID_ACC_DESCRIPTION, text);
+    Annotiere(fenster.get(), PROPID_ACC_VALUE, text);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, fenster.get(), OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, fenster.get(), OBJID_CLIENT, CHILDID_SELF);
+}

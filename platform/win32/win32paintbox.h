@@ -12,6 +12,7 @@
 /// system's window text colour (COLOR_WINDOWTEXT), each on its cell filled with the window
 /// colour (COLOR_BTNFACE); lines are solid, one logical pixel wide, in the window text colour.
 
+#include "platform/form.h"
 #include "platform/paintbox.h"
 #include "platform/win32/griff.h"
 
@@ -23,8 +24,8 @@
 class TWin32PaintBox : public TPaintBox, private TCanvas {
 public:
     /// A child window of `eltern`, at first of no size: its owner places it and keeps it on
-    /// the client area (MoveWindow).
-    explicit TWin32PaintBox(HWND eltern);
+    /// the client area (MoveWindow). It draws its texts in the window's font `schrift`.
+    explicit TWin32PaintBox(HWND eltern, TFont schrift = {"Arial", 13});
     ~TWin32PaintBox() override;
     TWin32PaintBox(const TWin32PaintBox&) = delete;
     TWin32PaintBox& operator=(const TWin32PaintBox&) = delete;
@@ -39,6 +40,14 @@ public:
     std::int32_t Width() const override;
     std::int32_t Height() const override;
     TCanvas& Canvas() override { return *this; }
+
+    /// The name a screen reader announces for the box, and its description and value: what
+    /// the box shows, as text. The system's accessibility of a child window is given them by
+    /// Dynamic Annotation (IAccPropServices), the name also as the window's text; a change is
+    /// announced (EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE,
+    /// EVENT_OBJECT_VALUECHANGE).
+    void SetAccessibleName(std::string_view name) override;
+    void SetAccessibleDescription(std::string_view beschreibung) override;
 
     /// Dots per inch of the window's screen: 96 for 100 %, 144 for 150 %.
     UINT Dpi() const noexcept { return dpi; }
@@ -69,6 +78,7 @@ private:
     /// Marks `bereich` (device pixels) for the next repaint of the window.
     void Zeige(RECT bereich) const;
 
+    TFont fensterschrift;
     UINT dpi = 96;
     /// The resolution the font and pen were made for; 0 before the first.
     UINT schriftDpi = 0;
@@ -86,5 +96,5 @@ private:
     /// Declared after what is selected into it, so that it is deleted first.
     TSpeicherDC dc;
     /// Declared last, so that the window is gone before anything its procedure uses.
-    TFenster fenster;
+    TFensterGriff fenster;
 };

@@ -1,0 +1,73 @@
+#include "platform/anwendung.h"
+
+#include "platform/win32/text.h"
+#include "platform/win32/win32.h"
+#include "platform/win32/win32dialoge.h"
+#include "platform/win32/win32fenster.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <stdexcept>
+
+struct TApplication::TPlattform {
+    TPlattform() : dialoge(Title()), vorher(SetzeDialoge(&dialoge))
+    {
+        // The accessibility of the diagram is given through COM (Dynamic Annotation).
+        com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        INITCOMMONCONTROLSEX steuerelemente{sizeof steuerelemente, ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&steuerelemente);
+    }
+    ~TPlattform()
+    {
+        SetzeDialoge(vorher);
+        if (com)
+            CoUninitialize();
+    }
+
+    TWin32Dialoge dialoge;
+    TDialoge* vorher;
+    bool com = false;
+    TWin32Fensterbau fensterbau;
+};
+
+TApplication::TApplication(int&, char**) : plattform(std::make_unique<TPlattform>()) {}
+
+TApplication::~TApplication() { formulare.clear(); }
+
+TFensterbau& TApplication::Fensterbau() { return plattform->fensterbau; }
+
+std::string TApplication::Title()
+{
+    // The program file's name without its folder and its extension: "quorbel".
+    std::wstring pfad(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n =
+            GetModuleFileNameW(nullptr, pfad.data(), static_cast<DWORD>(pfad.size()));
+        if (n < pfad.size()) {
+            pfad.resize(n);
+            break;
+        }
+        pfad.resize(pfad.size() * 2);
+    }
+    std::wstring name = pfad.substr(pfad.find_last_of(L"\\/") + 1);
+    if (const auto punkt = name.find_last_of(L'.'); punkt != std::wstring::npos && punkt > 0)
+        name.resize(punkt);
+    return AusUtf16(name);
+}
+
+int TApplication::Run()
+{
+    if (formulare.empty())
+        throw std::logic_error("no main window created");
+    auto& fenster = static_cast<TWin32Fenster&>(formulare.front()->Fenster());
+    fenster.Zeige();
+    MSG nachricht{};
+    while (GetMessageW(&nachricht, nullptr, 0, 0) > 0) {
+        if (fenster.Kurzwahl(nachricht))
+            continue;
+        TranslateMessage(&nachricht);
+        DispatchMessageW(&nachricht);
+    }
+    return static_cast<int>(nachricht.wParam);
+}
