@@ -42,8 +42,7 @@ std::string TApplication::Title()
     // The program file's name without its folder and its extension: "quorbel".
     std::wstring pfad(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD n =
-            GetModuleFileNameW(nullptr, pfad.data(), static_cast<DWORD>(pfad.size()));
+        const DWORD n = GetModuleFileNameW(nullptr, pfad.data(), static_cast<DWORD>(pfad.size()));
         if (n < pfad.size()) {
             pfad.resize(n);
             break;

@@ -53,7 +53,8 @@ TWin32Fenster::TWin32Fenster(TForm& form) : form(form)
         throw std::runtime_error("the window class cannot be registered");
     const HMENU menue = form.Menu != nullptr ? BaueMenue(form.Menu->Items, true) : nullptr;
     if (!kurzwahlen.empty())
-        tabelle.reset(CreateAcceleratorTableW(kurzwahlen.data(), static_cast<int>(kurzwahlen.size())));
+        tabelle.reset(
+            CreateAcceleratorTableW(kurzwahlen.data(), static_cast<int>(kurzwahlen.size())));
 
     const UINT dpi = SystemDpi();
     fenster = CreateWindowExW(0, Klassenname, ZuUtf16(form.Caption).c_str(),
@@ -98,9 +99,8 @@ HMENU TWin32Fenster::BaueMenue(const std::vector<TMenuItem*>& items, bool leiste
             if (item->ShortCut != TShortCut::Keiner) {
                 // The menu shows what follows a tab right-aligned, as the shortcut.
                 text += L'\t' + ZuUtf16(ShortCutToText(item->ShortCut));
-                const auto taste =
-                    static_cast<WORD>(VK_F1 + static_cast<int>(item->ShortCut) -
-                                      static_cast<int>(TShortCut::F1));
+                const auto taste = static_cast<WORD>(VK_F1 + static_cast<int>(item->ShortCut) -
+                                                     static_cast<int>(TShortCut::F1));
                 kurzwahlen.push_back(ACCEL{FVIRTKEY, taste, nummer});
             }
             AppendMenuW(menue, MF_STRING, nummer, text.c_str());

@@ -288,13 +288,21 @@ std::int32_t TWin32PaintBox::TextHeight(std::string_view) { return Logisch(zeile
 
 namespace {
 
+// The annotation service and its interface, as oleacc.h names them. Written out here, so that
+// the program links neither uuid's nor oleacc's library of GUIDs (which both define the same
+// ones and cannot be linked together).
+constexpr CLSID AnnotationsDienst = {
+    0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+constexpr IID AnnotationsSchnittstelle = {
+    0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+
 /// Gives the client area of `fenster` a text property for screen readers, by Dynamic
 /// Annotation. Where the system has no annotation service, the property stays unset.
 void Annotiere(HWND fenster, const MSAAPROPID& eigenschaft, const std::wstring& text)
 {
     IAccPropServices* dienste = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IAccPropServices, reinterpret_cast<void**>(&dienste))))
+    if (FAILED(CoCreateInstance(AnnotationsDienst, nullptr, CLSCTX_INPROC_SERVER,
+                                AnnotationsSchnittstelle, reinterpret_cast<void**>(&dienste))))
         return;
     dienste->SetHwndPropStr(fenster, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, eigenschaft,
                             text.c_str());

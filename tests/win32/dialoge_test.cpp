@@ -339,25 +339,6 @@ void PrintTo(const TBox& fall, std::ostream* aus) { *aus << fall.name; }
 
 class BoxTest : public DialogeTest, public testing::WithParamInterface<TBox> {};
 
-/// The icon a message box shows, or null.
-HICON Symbol(HWND box)
-{
-    for (const HWND bild : Kinder(box, L"Static"))
-        if ((GetWindowLongW(bild, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && IsWindowVisible(bild))
-            return reinterpret_cast<HICON>(SendMessageW(bild, STM_GETICON, 0, 0));
-    return nullptr;
-}
-
-/// The texts a message box shows, apart from its icon.
-std::wstring Botschaft(HWND box)
-{
-    std::wstring text;
-    for (const HWND teil : Kinder(box, L"Static"))
-        if ((GetWindowLongW(teil, GWL_STYLE) & SS_TYPEMASK) != SS_ICON)
-            text += Text(teil);
-    return text;
-}
-
 TEST_P(BoxTest, ShowsCaptionIconTextAndOneOk)
 {
     const TBox& fall = GetParam();
@@ -367,11 +348,7 @@ TEST_P(BoxTest, ShowsCaptionIconTextAndOneOk)
         EXPECT_EQ(Botschaft(box), L"Import des Bin\u00E4rbaumes\nDiese Option ist noch nicht "
                                   L"implementiert.");
         EXPECT_EQ(Symbol(box), fall.symbol ? LoadIconW(nullptr, fall.symbol) : nullptr);
-        std::vector<std::wstring> knoepfe;
-        for (const HWND knopf : Kinder(box, L"Button"))
-            if (IsWindowVisible(knopf))
-                knoepfe.push_back(Text(knopf));
-        EXPECT_EQ(knoepfe, std::vector<std::wstring>{L"OK"});
+        EXPECT_EQ(Knoepfe(box), std::vector<std::wstring>{L"OK"});
         EXPECT_TRUE(Zentriert(box));
         EXPECT_FALSE(IsWindowEnabled(haupt.Handle())) << "the window is not locked while modal";
         Taste(VK_RETURN);

@@ -120,6 +120,32 @@ std::vector<HWND> Kinder(HWND fenster, std::wstring_view klasse)
     return kinder;
 }
 
+HICON Symbol(HWND box)
+{
+    for (const HWND bild : Kinder(box, L"Static"))
+        if ((GetWindowLongW(bild, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && IsWindowVisible(bild))
+            return reinterpret_cast<HICON>(SendMessageW(bild, STM_GETICON, 0, 0));
+    return nullptr;
+}
+
+std::wstring Botschaft(HWND box)
+{
+    std::wstring text;
+    for (const HWND teil : Kinder(box, L"Static"))
+        if ((GetWindowLongW(teil, GWL_STYLE) & SS_TYPEMASK) != SS_ICON)
+            text += Text(teil);
+    return text;
+}
+
+std::vector<std::wstring> Knoepfe(HWND box)
+{
+    std::vector<std::wstring> texte;
+    for (const HWND knopf : Kinder(box, L"Button"))
+        if (IsWindowVisible(knopf))
+            texte.push_back(Text(knopf));
+    return texte;
+}
+
 void Tippe(std::wstring_view text)
 {
     for (const wchar_t zeichen : text) {

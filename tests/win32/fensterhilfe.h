@@ -29,6 +29,13 @@ std::wstring Klasse(HWND fenster);
 /// The child windows of `fenster` of a window class, in the order of the dialog.
 std::vector<HWND> Kinder(HWND fenster, std::wstring_view klasse);
 
+/// The icon a message box shows, or null.
+HICON Symbol(HWND box);
+/// The texts a message box shows, apart from its icon.
+std::wstring Botschaft(HWND box);
+/// The captions of the visible buttons of a dialog or box.
+std::vector<std::wstring> Knoepfe(HWND box);
+
 /// Types `text` as the keyboard does for characters it has no key for: one Unicode key event
 /// per UTF-16 unit, as an IME also delivers them.
 void Tippe(std::wstring_view text);

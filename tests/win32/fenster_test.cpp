@@ -1,0 +1,439 @@
+// The program's window on Win32 under Wine, as a user meets it: the application object
+// creates TF_Baum and runs its message loop, while a second thread works the keyboard with
+// real key events and reads what the windows show. Covered: the native menu against the menu
+// table, the function keys (F10 without opening the menu bar, F6 without anything), Alt and
+// the underlined letters, new trees, the worked example drawn, errors in the error box, the
+// diagram's description for screen readers, and every way of closing.
+
+#include "fensterhilfe.h"
+
+#include "platform/anwendung.h"
+#include "platform/win32/win32paintbox.h"
+#include "support/baumtext.h"
+#include "support/menueerwartung.h"
+#include "ui/baumformular.h"
+
+#include <gtest/gtest.h>
+
+#include <oleacc.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::wstring Hauptcaption = L"Suchbaum-Demonstration";
+
+std::wstring Utf16(const std::string& utf8)
+{
+    std::wstring text(utf8.size(), L'\0');
+    text.resize(static_cast<std::size_t>(
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
+                            static_cast<int>(text.size()))));
+    return text;
+}
+
+/// The application's title, the caption of its plain message box and error box: here the
+/// name of the test program.
+std::wstring Titel()
+{
+    const std::string titel = TApplication::Title();
+    return std::wstring(titel.begin(), titel.end());
+}
+
+/// The visible top-level windows of this process but `haupt`.
+std::vector<HWND> Andere(HWND haupt)
+{
+    struct TSuche {
+        HWND haupt;
+        std::vector<HWND> andere;
+    } suche{haupt, {}};
+    EnumWindows(
+        [](HWND fenster, LPARAM l) -> BOOL {
+            auto& s = *reinterpret_cast<TSuche*>(l);
+            DWORD prozess = 0;
+            GetWindowThreadProcessId(fenster, &prozess);
+            if (prozess == GetCurrentProcessId() && fenster != s.haupt && IsWindowVisible(fenster))
+                s.andere.push_back(fenster);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&suche));
+    return suche.andere;
+}
+
+/// No window opened after a key, and none is in menu mode: the key did nothing to be seen.
+bool NichtsGeschehen(HWND haupt)
+{
+    Sleep(300);
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(haupt, nullptr), &info);
+    return Andere(haupt).empty() && IsWindowEnabled(haupt) && (info.flags & GUI_INMENUMODE) == 0;
+}
+
+/// The paint box: the main window's one child.
+HWND PaintBox(HWND haupt) { return GetWindow(haupt, GW_CHILD); }
+
+int Tinte(HWND pb)
+{
+    const TFoto foto(pb);
+    int n = 0;
+    for (int y = 0; y < foto.Hoehe(); ++y)
+        for (int x = 0; x < foto.Breite(); ++x)
+            n += foto.Punkt(x, y) != GetSysColor(COLOR_BTNFACE) ? 1 : 0;
+    return n;
+}
+
+/// Opens the insert dialog with F4, types `schluessel` over the suggestion and confirms it.
+void FuegeEin(const std::wstring& schluessel)
+{
+    Taste(VK_F4);
+    const HWND dialog = WarteAufFenster(L"Einf\u00FCgen");
+    ASSERT_NE(dialog, nullptr);
+    Tippe(schluessel);
+    Taste(VK_RETURN);
+    ASSERT_TRUE(WarteBisZu(dialog));
+}
+
+/// The prompt of the dialog that F4 opens now; the dialog is cancelled.
+std::wstring EinfuegePrompt()
+{
+    Taste(VK_F4);
+    const HWND dialog = WarteAufFenster(L"Einf\u00FCgen");
+    if (dialog == nullptr)
+        return L"<no dialog>";
+    const auto texte = Kinder(dialog, L"Static");
+    const std::wstring prompt = texte.empty() ? L"" : Text(texte[0]);
+    Taste(VK_ESCAPE);
+    WarteBisZu(dialog);
+    return prompt;
+}
+
+class FensterTest : public testing::Test {
+protected:
+    /// Runs the program's window with `schritte` as the user, until the window is closed; a
+    /// window that the steps left open is closed after them.
+    void Laufe(const std::function<void(HWND)>& schritte)
+    {
+        int argc = 1;
+        char name[] = "quorbel";
+        char* argv[] = {name, nullptr};
+        TApplication anwendung(argc, argv);
+        TF_Baum& form = anwendung.CreateForm<TF_Baum>();
+        F_Baum = &form;
+        TDiener diener([&] {
+            const HWND haupt = WarteAufFenster(Hauptcaption);
+            ASSERT_NE(haupt, nullptr) << "no main window";
+            schritte(haupt);
+            if (IsWindow(haupt))
+                PostMessageW(haupt, WM_CLOSE, 0, 0);
+        });
+        ergebnis = anwendung.Run();
+        diener.Warte();
+        baumNachher = BaumText(form.suchbaum.get());
+        F_Baum = nullptr;
+    }
+
+    int ergebnis = -1;
+    std::string baumNachher;
+};
+
+void Sammle(HMENU menue, const std::vector<std::wstring>& pfad,
+            std::vector<std::vector<std::wstring>>& zeilen)
+{
+    for (int i = 0; i < GetMenuItemCount(menue); ++i) {
+        wchar_t puffer[256] = {};
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_SUBMENU;
+        info.dwTypeData = puffer;
+        info.cch = 256;
+        GetMenuItemInfoW(menue, static_cast<UINT>(i), TRUE, &info);
+        std::wstring caption = (info.fType & MFT_SEPARATOR) ? L"-" : puffer;
+        std::wstring taste;
+        if (const auto tab = caption.find(L'\t'); tab != std::wstring::npos) {
+            taste = caption.substr(tab + 1);
+            caption.resize(tab);
+        }
+        std::vector<std::wstring> zeile = pfad;
+        zeile.push_back(caption);
+        zeile.push_back(taste);
+        zeilen.push_back(zeile);
+        if (info.hSubMenu != nullptr) {
+            std::vector<std::wstring> tiefer = pfad;
+            tiefer.push_back(caption);
+            Sammle(info.hSubMenu, tiefer, zeilen);
+        }
+    }
+}
+
+// Every item in the order of the table: the menus above it, its caption with the mark the
+// menu gives it (the four kinds of tree get I, S, P and A), and its function key beside it.
+TEST_F(FensterTest, NativeMenuIsTheMenuTable)
+{
+    std::vector<std::vector<std::wstring>> gezeigt;
+    Laufe([&](HWND haupt) { Sammle(GetMenu(haupt), {}, gezeigt); });
+    std::vector<std::vector<std::wstring>> erwartet;
+    for (const TMenuErwartung& zeile : Menueerwartung()) {
+        std::vector<std::wstring> z;
+        for (const std::string& oben : zeile.pfad)
+            z.push_back(Utf16(oben));
+        z.push_back(Utf16(zeile.caption));
+        z.push_back(Utf16(zeile.taste));
+        erwartet.push_back(z);
+    }
+    EXPECT_EQ(gezeigt, erwartet);
+}
+
+// Maximized, with the normal bounds of the layout to return to, the caption, the program's
+// icon, and the paint box filling the client area; the activation made it an Integer tree.
+TEST_F(FensterTest, OpensMaximizedWithItsLayout)
+{
+    Laufe([&](HWND haupt) {
+        EXPECT_TRUE(IsZoomed(haupt));
+        WINDOWPLACEMENT lage{};
+        lage.length = sizeof lage;
+        GetWindowPlacement(haupt, &lage);
+        const UINT dpi = GetDpiForWindow(haupt);
+        const RECT& normal = lage.rcNormalPosition;
+        EXPECT_EQ(MulDiv(normal.left, 96, static_cast<int>(dpi)), 174);
+        EXPECT_EQ(MulDiv(normal.top, 96, static_cast<int>(dpi)), 148);
+        EXPECT_EQ(MulDiv(normal.right - normal.left, 96, static_cast<int>(dpi)), 745);
+        EXPECT_EQ(MulDiv(normal.bottom - normal.top, 96, static_cast<int>(dpi)), 489);
+        EXPECT_NE(GetClassLongPtrW(haupt, GCLP_HICON), 0);
+
+        RECT innen{};
+        GetClientRect(haupt, &innen);
+        RECT pb{};
+        GetClientRect(PaintBox(haupt), &pb);
+        EXPECT_EQ(pb.right, innen.right);
+        EXPECT_EQ(pb.bottom, innen.bottom);
+        EXPECT_EQ(Tinte(PaintBox(haupt)), 0);
+        EXPECT_EQ(EinfuegePrompt(), L"Geben Sie die Zahl an:");
+    });
+    EXPECT_EQ(ergebnis, 0);
+}
+
+struct TTaste {
+    const char* name;
+    WORD taste;
+    /// The caption and text of the window the key opens; empty caption for none.
+    std::wstring caption;
+    std::wstring text;
+};
+
+void PrintTo(const TTaste& fall, std::ostream* aus) { *aus << fall.name; }
+
+class TastenTest : public FensterTest, public testing::WithParamInterface<TTaste> {};
+
+// Each function key does what its item does; F10 runs its item without opening the menu bar,
+// and keys are the window's again once the box is closed.
+TEST_P(TastenTest, FunctionKeyRunsItsItem)
+{
+    const TTaste& fall = GetParam();
+    Laufe([&](HWND haupt) {
+        Taste(fall.taste);
+        if (fall.caption.empty()) {
+            EXPECT_TRUE(NichtsGeschehen(haupt));
+        } else {
+            const std::wstring caption = fall.caption == L"<titel>" ? Titel() : fall.caption;
+            const HWND fenster = WarteAufFenster(caption);
+            ASSERT_NE(fenster, nullptr) << "nothing opened";
+            const auto texte = Kinder(fenster, L"Static");
+            const std::wstring gezeigt = Kinder(fenster, L"Edit").empty()
+                                             ? Botschaft(fenster)
+                                             : (texte.empty() ? L"" : Text(texte[0]));
+            EXPECT_EQ(gezeigt, fall.text);
+            Taste(VK_ESCAPE);
+            ASSERT_TRUE(WarteBisZu(fenster));
+            EXPECT_TRUE(NichtsGeschehen(haupt));
+        }
+        // The keyboard still reaches the window's shortcuts.
+        EXPECT_EQ(EinfuegePrompt(), L"Geben Sie die Zahl an:");
+    });
+}
+
+const std::wstring Nni = L"\nDiese Option ist noch nicht implementiert.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, TastenTest,
+    testing::Values(TTaste{"F3", VK_F3, L"L\u00F6schen", L"Geben Sie die Wurzel an:"},
+                    TTaste{"F4", VK_F4, L"Einf\u00FCgen", L"Geben Sie die Zahl an:"},
+                    TTaste{"F5", VK_F5, L"", L""}, TTaste{"F6", VK_F6, L"", L""},
+                    TTaste{"F7", VK_F7, L"<titel>", L"H\u00F6henbalance eines Knotens" + Nni},
+                    TTaste{"F8", VK_F8, L"<titel>", L"Gewichtsbalance eines Knotens" + Nni},
+                    TTaste{"F9", VK_F9, L"<titel>", L"Ermittlung der Knotenanzahl im Baum" + Nni},
+                    TTaste{"F10", VK_F10, L"<titel>",
+                           L"Ermittlung der mittleren Wegl\u00E4nge im Baum" + Nni},
+                    TTaste{"F11", VK_F11, L"", L""}),
+    [](const testing::TestParamInfo<TTaste>& info) { return std::string(info.param.name); });
+
+// Alt with the underlined letters: Bearbeiten, Neuer Baum, then the kind's automatic letter.
+TEST_F(FensterTest, AltPathsChooseTheKindOfTree)
+{
+    Laufe([&](HWND) {
+        Taste('B', {VK_MENU});
+        Taste('N');
+        Taste('S');
+        EXPECT_EQ(EinfuegePrompt(), L"Geben Sie die Zeichenkette an:");
+        Taste('B', {VK_MENU});
+        Taste('N');
+        Taste('P');
+        EXPECT_EQ(EinfuegePrompt(), L"Geben Sie die x-Koordinate an:");
+        Taste('B', {VK_MENU});
+        Taste('N');
+        Taste('A');
+        EXPECT_EQ(EinfuegePrompt(), L"Geben Sie den Namen an:");
+        Taste('B', {VK_MENU});
+        Taste('N');
+        Taste('I');
+        EXPECT_EQ(EinfuegePrompt(), L"Geben Sie die Zahl an:");
+        // Datei, Export, PreOrder: a placeholder's notice.
+        Taste('D', {VK_MENU});
+        Taste('E');
+        Taste('R');
+        const HWND box = WarteAufFenster(Titel());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(Botschaft(box), L"PreOrder-Traversierung des Baumes" + Nni);
+        Taste(VK_RETURN);
+        WarteBisZu(box);
+    });
+}
+
+// The worked example typed in with F4: drawn where the layout puts it on the maximized
+// window, and described for a screen reader.
+TEST_F(FensterTest, WorkedExampleIsDrawnAndDescribed)
+{
+    Laufe([&](HWND haupt) {
+        for (const wchar_t* schluessel : {L"50", L"30", L"70", L"20", L"40", L"80"})
+            FuegeEin(schluessel);
+        const HWND pb = PaintBox(haupt);
+        RECT innen{};
+        GetClientRect(pb, &innen);
+        const int w = innen.right;
+        const int e = innen.bottom / 3;
+        const TFoto foto(pb);
+        auto tinte = [&](int xMitte, int y) {
+            int n = 0;
+            for (int dy = 0; dy < 15; ++dy)
+                for (int dx = -7; dx < 7; ++dx)
+                    n += foto.Punkt(xMitte + dx, y + dy) != GetSysColor(COLOR_BTNFACE) ? 1 : 0;
+            return n;
+        };
+        EXPECT_GT(tinte(w / 2, 0), 10) << "50";
+        EXPECT_GT(tinte(w / 2 - w / 4, e), 10) << "30";
+        EXPECT_GT(tinte(w / 2 + w / 4, e), 10) << "70";
+        EXPECT_GT(tinte(w / 2 - w / 4 - w / 8, 2 * e), 10) << "20";
+        EXPECT_GT(tinte(w / 2 - w / 4 + w / 8, 2 * e), 10) << "40";
+        EXPECT_GT(tinte(w / 2 + w / 4 + w / 8, 2 * e), 10) << "80";
+        EXPECT_EQ(tinte(w / 2 + w / 4 - w / 8, 2 * e), 0) << "70 has no left child";
+
+        // What a screen reader asks of the diagram: its name, and its description and value.
+        IAccessible* zugang = nullptr;
+        ASSERT_EQ(AccessibleObjectFromWindow(pb, static_cast<DWORD>(OBJID_CLIENT),
+                                             __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&zugang)),
+                  S_OK);
+        VARIANT selbst{};
+        selbst.vt = VT_I4;
+        selbst.lVal = CHILDID_SELF;
+        BSTR name = nullptr;
+        EXPECT_EQ(zugang->get_accName(selbst, &name), S_OK);
+        EXPECT_EQ(std::wstring(name ? name : L""), L"Baumdiagramm");
+        BSTR beschreibung = nullptr;
+        if (zugang->get_accDescription(selbst, &beschreibung) == S_OK)
+            EXPECT_EQ(std::wstring(beschreibung ? beschreibung : L""),
+                      L"50 (links 30 (links 20, rechts 40), rechts 70 (rechts 80))");
+        else
+            std::printf("get_accDescription: not given by this system's accessibility\n");
+        SysFreeString(name);
+        SysFreeString(beschreibung);
+        zugang->Release();
+    });
+    EXPECT_EQ(baumNachher, ".") << "the window released its tree when closed";
+}
+
+// A new tree of any kind: the tree is gone and the paint box cleared at once.
+TEST_F(FensterTest, NewTreeClearsThePaintBox)
+{
+    Laufe([&](HWND haupt) {
+        FuegeEin(L"42");
+        ASSERT_GT(Tinte(PaintBox(haupt)), 10);
+        Taste('B', {VK_MENU});
+        Taste('N');
+        Taste('I');
+        Sleep(200);
+        EXPECT_EQ(Tinte(PaintBox(haupt)), 0);
+        Taste(VK_F5);
+        Sleep(200);
+        EXPECT_EQ(Tinte(PaintBox(haupt)), 0) << "the old tree came back";
+    });
+}
+
+// An answer that is no integer: the error box with the application's title, the stop icon
+// and the message; the tree and its picture stay as they were.
+TEST_F(FensterTest, ErrorShowsInTheErrorBox)
+{
+    Laufe([&](HWND haupt) {
+        FuegeEin(L"7");
+        const int vorher = Tinte(PaintBox(haupt));
+        ASSERT_GT(vorher, 10);
+        Taste(VK_F4);
+        const HWND dialog = WarteAufFenster(L"Einf\u00FCgen");
+        ASSERT_NE(dialog, nullptr);
+        Tippe(L"abc");
+        Taste(VK_RETURN);
+        const HWND box = WarteAufFenster(Titel());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(Botschaft(box), L"'abc' ist kein g\u00FCltiger Integerwert.");
+        EXPECT_EQ(Symbol(box), LoadIconW(nullptr, IDI_HAND));
+        Taste(VK_RETURN);
+        WarteBisZu(box);
+        EXPECT_TRUE(NichtsGeschehen(haupt));
+        EXPECT_EQ(Tinte(PaintBox(haupt)), vorher);
+        // The window goes on: the next key is inserted beside the first.
+        FuegeEin(L"9");
+        EXPECT_GT(Tinte(PaintBox(haupt)), vorher);
+    });
+}
+
+struct TSchliessen {
+    const char* name;
+    std::function<void(HWND)> schritte;
+};
+
+void PrintTo(const TSchliessen& fall, std::ostream* aus) { *aus << fall.name; }
+
+class SchliessenTest : public FensterTest, public testing::WithParamInterface<TSchliessen> {};
+
+// Every way of closing ends the program at once, without a question, and releases the tree.
+TEST_P(SchliessenTest, EndsTheProgramAndReleasesTheTree)
+{
+    bool zu = false;
+    Laufe([&](HWND haupt) {
+        FuegeEin(L"5");
+        GetParam().schritte(haupt);
+        zu = WarteBisZu(haupt);
+    });
+    EXPECT_TRUE(zu) << "the window stayed open";
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(baumNachher, ".");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, SchliessenTest,
+    testing::Values(TSchliessen{"AltF4", [](HWND) { Taste(VK_F4, {VK_MENU}); }},
+                    TSchliessen{"DateiBeenden",
+                                [](HWND) {
+                                    Taste('D', {VK_MENU});
+                                    Taste('B');
+                                }},
+                    TSchliessen{"CloseButton",
+                                [](HWND haupt) {
+                                    // What the close button in the caption sends.
+                                    PostMessageW(haupt, WM_SYSCOMMAND, SC_CLOSE, 0);
+                                }}),
+    [](const testing::TestParamInfo<TSchliessen>& info) { return std::string(info.param.name); });
+
+} // namespace
