@@ -68,7 +68,6 @@ TWin32PaintBox::TWin32PaintBox(HWND eltern, TFont schrift)
     // Until here the window's messages went to the default procedure.
     SetWindowLongPtrW(fenster.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     UebernimmSchrift();
-    NeuesBild();
 }
 
 TWin32PaintBox::~TWin32PaintBox()
@@ -76,6 +75,8 @@ TWin32PaintBox::~TWin32PaintBox()
     // The window may outlive this object by a message or two while it is destroyed.
     if (fenster)
         SetWindowLongPtrW(fenster.get(), GWLP_USERDATA, 0);
+    if (dienste != nullptr)
+        dienste->Release();
 }
 
 LRESULT CALLBACK TWin32PaintBox::Fensterprozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l)
@@ -113,12 +114,12 @@ LRESULT TWin32PaintBox::Nachricht(UINT nachricht, WPARAM w, LPARAM l)
         return 0;
     }
     case WM_SIZE:
-        NeuesBild();
+        VerwirfBild();
         InvalidateRect(fenster.get(), nullptr, FALSE);
         return 0;
     case WM_DPICHANGED_AFTERPARENT:
         UebernimmSchrift();
-        NeuesBild();
+        VerwirfBild();
         InvalidateRect(fenster.get(), nullptr, FALSE);
         return 0;
     default:
@@ -154,16 +155,30 @@ void TWin32PaintBox::UebernimmSchrift()
     SetBkColor(dc.get(), fensterfarbe);
 }
 
-void TWin32PaintBox::NeuesBild()
+void TWin32PaintBox::VerwirfBild()
+{
+    SelectObject(dc.get(), leeresBild);
+    bitmap.reset();
+    bildgroesse = SIZE{};
+}
+
+bool TWin32PaintBox::Bild()
 {
     RECT innen{};
     GetClientRect(fenster.get(), &innen);
-    bildgroesse = SIZE{innen.right, innen.bottom};
-    if (bildgroesse.cx <= 0 || bildgroesse.cy <= 0) {
-        SelectObject(dc.get(), leeresBild);
-        bitmap.reset();
+    if (!bitmap || innen.right != bildgroesse.cx || innen.bottom != bildgroesse.cy)
+        NeuesBild();
+    return bitmap != nullptr;
+}
+
+void TWin32PaintBox::NeuesBild()
+{
+    VerwirfBild();
+    RECT innen{};
+    GetClientRect(fenster.get(), &innen);
+    if (innen.right <= 0 || innen.bottom <= 0)
         return;
-    }
+    bildgroesse = SIZE{innen.right, innen.bottom};
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = bildgroesse.cx;
@@ -195,8 +210,9 @@ void TWin32PaintBox::Refresh()
     UebernimmSchrift();
     RECT innen{};
     GetClientRect(fenster.get(), &innen);
+    // A picture of another size goes; without one, the window shows its colour alone.
     if (innen.right != bildgroesse.cx || innen.bottom != bildgroesse.cy)
-        NeuesBild();
+        VerwirfBild();
     else
         Fuelle();
     RedrawWindow(fenster.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -249,7 +265,7 @@ void TWin32PaintBox::LineTo(std::int32_t x, std::int32_t y)
     const POINT von{Geraet(stift.x), Geraet(stift.y)};
     const POINT bis{Geraet(x), Geraet(y)};
     stift = POINT{x, y};
-    if (!bitmap)
+    if (!Bild())
         return;
     MoveToEx(dc.get(), von.x, von.y, nullptr);
     ::LineTo(dc.get(), bis.x, bis.y);
@@ -262,7 +278,7 @@ void TWin32PaintBox::LineTo(std::int32_t x, std::int32_t y)
 
 void TWin32PaintBox::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
 {
-    if (!bitmap)
+    if (!Bild())
         return;
     const std::wstring breit = ZuUtf16(text);
     SIZE groesse{};
@@ -296,34 +312,34 @@ constexpr CLSID AnnotationsDienst = {
 constexpr IID AnnotationsSchnittstelle = {
     0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
 
-/// Gives the client area of `fenster` a text property for screen readers, by Dynamic
-/// Annotation. Where the system has no annotation service, the property stays unset.
-void Annotiere(HWND fenster, const MSAAPROPID& eigenschaft, const std::wstring& text)
-{
-    IAccPropServices* dienste = nullptr;
-    if (FAILED(CoCreateInstance(AnnotationsDienst, nullptr, CLSCTX_INPROC_SERVER,
-                                AnnotationsSchnittstelle, reinterpret_cast<void**>(&dienste))))
-        return;
-    dienste->SetHwndPropStr(fenster, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, eigenschaft,
-                            text.c_str());
-    dienste->Release();
-}
-
 } // namespace
+
+void TWin32PaintBox::Annotiere(const MSAAPROPID& eigenschaft, const std::wstring& text)
+{
+    if (!fenster)
+        return;
+    if (dienste == nullptr &&
+        FAILED(CoCreateInstance(AnnotationsDienst, nullptr, CLSCTX_INPROC_SERVER,
+                                AnnotationsSchnittstelle, reinterpret_cast<void**>(&dienste))))
+        dienste = nullptr;
+    if (dienste != nullptr)
+        dienste->SetHwndPropStr(fenster.get(), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                eigenschaft, text.c_str());
+}
 
 void TWin32PaintBox::SetAccessibleName(std::string_view name)
 {
     const std::wstring text = ZuUtf16(name);
     SetWindowTextW(fenster.get(), text.c_str());
-    Annotiere(fenster.get(), PROPID_ACC_NAME, text);
+    Annotiere(PROPID_ACC_NAME, text);
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, fenster.get(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 void TWin32PaintBox::SetAccessibleDescription(std::string_view beschreibung)
 {
     const std::wstring text = ZuUtf16(beschreibung);
-    Annotiere(fenster.get(), PROPID_ACC_DESCRIPTION, text);
-    Annotiere(fenster.get(), PROPID_ACC_VALUE, text);
+    Annotiere(PROPID_ACC_DESCRIPTION, text);
+    Annotiere(PROPID_ACC_VALUE, text);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, fenster.get(), OBJID_CLIENT, CHILDID_SELF);
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, fenster.get(), OBJID_CLIENT, CHILDID_SELF);
 }

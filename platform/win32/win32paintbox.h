@@ -19,7 +19,10 @@
 #include "platform/win32/win32.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+struct IAccPropServices;
 
 class TWin32PaintBox : public TPaintBox, private TCanvas {
 public:
@@ -67,9 +70,17 @@ private:
     /// Takes the system's colours, and the font and pen for the window's resolution if that
     /// has changed.
     void UebernimmSchrift();
-    /// A new picture of the window's size, filled with the window colour; none while the
-    /// window has no size.
+    /// The picture goes; until the next drawing the window shows its colour alone. A picture
+    /// is made only when something is drawn: a maximized window's would cost the start-up time
+    /// to make and to fill.
+    void VerwirfBild();
+    /// Makes sure there is a picture of the window's size (a new one is cleared); false while
+    /// the window has no size.
+    bool Bild();
     void NeuesBild();
+    /// Gives the box's client area a text property for screen readers (Dynamic Annotation);
+    /// where the system has no annotation service, it stays unset.
+    void Annotiere(const GUID& eigenschaft, const std::wstring& text);
     void Fuelle();
     /// A logical coordinate in device pixels.
     int Geraet(std::int32_t logisch) const noexcept;
@@ -79,6 +90,8 @@ private:
     void Zeige(RECT bereich) const;
 
     TFont fensterschrift;
+    /// The system's annotation service, taken at the first use; null where there is none.
+    IAccPropServices* dienste = nullptr;
     UINT dpi = 96;
     /// The resolution the font and pen were made for; 0 before the first.
     UINT schriftDpi = 0;

@@ -85,20 +85,101 @@ int Tinte(HWND pb)
     return n;
 }
 
-/// Opens the insert dialog with F4, types `schluessel` over the suggestion and confirms it.
-void FuegeEin(const std::wstring& schluessel)
+/// Waits until the window's thread has done what was asked of it before: a message sent to
+/// it is handled when its message loop runs again, after the command in progress.
+void Warte(HWND haupt) { SendMessageW(haupt, WM_NULL, 0, 0); }
+
+/// The menus open on the screen (popup menus of the window class #32768).
+int OffeneMenues()
 {
+    int n = 0;
+    for (HWND menue = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); menue != nullptr;
+         menue = FindWindowExW(nullptr, menue, L"#32768", nullptr))
+        n += IsWindowVisible(menue) ? 1 : 0;
+    return n;
+}
+
+/// Waits until the window is active again and one of its windows has the keyboard, as after
+/// a dialog it was given back to: keys typed before would find no window.
+void WarteAufFokus(HWND haupt)
+{
+    Warte(haupt);
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    for (int n = 0; n < 200; ++n) {
+        GetGUIThreadInfo(GetWindowThreadProcessId(haupt, nullptr), &info);
+        if (info.hwndActive == haupt && info.hwndFocus != nullptr)
+            break;
+        Sleep(10);
+    }
+}
+
+bool ImMenue(HWND haupt)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(haupt, nullptr), &info);
+    return (info.flags & GUI_INMENUMODE) != 0;
+}
+
+/// Alt, then the underlined letters, as a user goes down the menus from the keyboard: Alt
+/// pressed and let go takes the keyboard to the menu bar, and each letter opens its menu or
+/// chooses its item, once the menu it belongs to is open. Under Xvfb, Wine now and then loses
+/// the key that should open the first menu, or a letter typed while a menu appears (with Alt
+/// held it loses more, so Alt is let go first; on Windows, Alt+B, N, S goes the same way). A
+/// path whose menus did not open is left with Escape and taken again, up to three times.
+void Menuepfad(HWND haupt, std::initializer_list<WORD> buchstaben)
+{
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        WarteAufFokus(haupt);
+        Druecke(VK_MENU, true);
+        Druecke(VK_MENU, false);
+        for (int n = 0; n < 200 && !ImMenue(haupt); ++n)
+            Sleep(10);
+        bool offen = true;
+        std::size_t i = 0;
+        for (const WORD b : buchstaben) {
+            Sleep(100);
+            const int vorher = OffeneMenues();
+            Taste(b);
+            if (++i == buchstaben.size())
+                break;
+            int n = 0;
+            for (; n < 200 && OffeneMenues() <= vorher; ++n)
+                Sleep(10);
+            if (n == 200) {
+                offen = false;
+                break;
+            }
+        }
+        if (offen) {
+            Warte(haupt);
+            return;
+        }
+        for (int n = 0; n < 4 && (ImMenue(haupt) || OffeneMenues() > 0); ++n)
+            Taste(VK_ESCAPE);
+    }
+    ADD_FAILURE() << "the menus of the path did not open";
+}
+
+/// Opens the insert dialog with F4, types `schluessel` over the suggestion and confirms it.
+void FuegeEin(HWND haupt, const std::wstring& schluessel)
+{
+    Warte(haupt);
     Taste(VK_F4);
     const HWND dialog = WarteAufFenster(L"Einf\u00FCgen");
     ASSERT_NE(dialog, nullptr);
     Tippe(schluessel);
     Taste(VK_RETURN);
     ASSERT_TRUE(WarteBisZu(dialog));
+    Warte(haupt);
 }
 
 /// The prompt of the dialog that F4 opens now; the dialog is cancelled.
 std::wstring EinfuegePrompt()
 {
+    if (const HWND haupt = WarteAufFenster(L"Suchbaum-Demonstration"))
+        WarteAufFokus(haupt);
     Taste(VK_F4);
     const HWND dialog = WarteAufFenster(L"Einf\u00FCgen");
     if (dialog == nullptr)
@@ -125,6 +206,9 @@ protected:
         TDiener diener([&] {
             const HWND haupt = WarteAufFenster(Hauptcaption);
             ASSERT_NE(haupt, nullptr) << "no main window";
+            // A user's first key comes after the window was shown and activated: a message
+            // sent now is handled once the message loop runs, after the activation.
+            SendMessageW(haupt, WM_NULL, 0, 0);
             schritte(haupt);
             if (IsWindow(haupt))
                 PostMessageW(haupt, WM_CLOSE, 0, 0);
@@ -272,27 +356,17 @@ INSTANTIATE_TEST_SUITE_P(
 // Alt with the underlined letters: Bearbeiten, Neuer Baum, then the kind's automatic letter.
 TEST_F(FensterTest, AltPathsChooseTheKindOfTree)
 {
-    Laufe([&](HWND) {
-        Taste('B', {VK_MENU});
-        Taste('N');
-        Taste('S');
+    Laufe([&](HWND haupt) {
+        Menuepfad(haupt, {'B', 'N', 'S'});
         EXPECT_EQ(EinfuegePrompt(), L"Geben Sie die Zeichenkette an:");
-        Taste('B', {VK_MENU});
-        Taste('N');
-        Taste('P');
+        Menuepfad(haupt, {'B', 'N', 'P'});
         EXPECT_EQ(EinfuegePrompt(), L"Geben Sie die x-Koordinate an:");
-        Taste('B', {VK_MENU});
-        Taste('N');
-        Taste('A');
+        Menuepfad(haupt, {'B', 'N', 'A'});
         EXPECT_EQ(EinfuegePrompt(), L"Geben Sie den Namen an:");
-        Taste('B', {VK_MENU});
-        Taste('N');
-        Taste('I');
+        Menuepfad(haupt, {'B', 'N', 'I'});
         EXPECT_EQ(EinfuegePrompt(), L"Geben Sie die Zahl an:");
         // Datei, Export, PreOrder: a placeholder's notice.
-        Taste('D', {VK_MENU});
-        Taste('E');
-        Taste('R');
+        Menuepfad(haupt, {'D', 'E', 'R'});
         const HWND box = WarteAufFenster(Titel());
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(Botschaft(box), L"PreOrder-Traversierung des Baumes" + Nni);
@@ -307,7 +381,7 @@ TEST_F(FensterTest, WorkedExampleIsDrawnAndDescribed)
 {
     Laufe([&](HWND haupt) {
         for (const wchar_t* schluessel : {L"50", L"30", L"70", L"20", L"40", L"80"})
-            FuegeEin(schluessel);
+            FuegeEin(haupt, schluessel);
         const HWND pb = PaintBox(haupt);
         RECT innen{};
         GetClientRect(pb, &innen);
@@ -358,15 +432,13 @@ TEST_F(FensterTest, WorkedExampleIsDrawnAndDescribed)
 TEST_F(FensterTest, NewTreeClearsThePaintBox)
 {
     Laufe([&](HWND haupt) {
-        FuegeEin(L"42");
+        FuegeEin(haupt, L"42");
         ASSERT_GT(Tinte(PaintBox(haupt)), 10);
-        Taste('B', {VK_MENU});
-        Taste('N');
-        Taste('I');
-        Sleep(200);
+        Menuepfad(haupt, {'B', 'N', 'I'});
         EXPECT_EQ(Tinte(PaintBox(haupt)), 0);
         Taste(VK_F5);
         Sleep(200);
+        Warte(haupt);
         EXPECT_EQ(Tinte(PaintBox(haupt)), 0) << "the old tree came back";
     });
 }
@@ -376,7 +448,7 @@ TEST_F(FensterTest, NewTreeClearsThePaintBox)
 TEST_F(FensterTest, ErrorShowsInTheErrorBox)
 {
     Laufe([&](HWND haupt) {
-        FuegeEin(L"7");
+        FuegeEin(haupt, L"7");
         const int vorher = Tinte(PaintBox(haupt));
         ASSERT_GT(vorher, 10);
         Taste(VK_F4);
@@ -393,7 +465,7 @@ TEST_F(FensterTest, ErrorShowsInTheErrorBox)
         EXPECT_TRUE(NichtsGeschehen(haupt));
         EXPECT_EQ(Tinte(PaintBox(haupt)), vorher);
         // The window goes on: the next key is inserted beside the first.
-        FuegeEin(L"9");
+        FuegeEin(haupt, L"9");
         EXPECT_GT(Tinte(PaintBox(haupt)), vorher);
     });
 }
@@ -412,7 +484,7 @@ TEST_P(SchliessenTest, EndsTheProgramAndReleasesTheTree)
 {
     bool zu = false;
     Laufe([&](HWND haupt) {
-        FuegeEin(L"5");
+        FuegeEin(haupt, L"5");
         GetParam().schritte(haupt);
         zu = WarteBisZu(haupt);
     });
@@ -425,9 +497,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tabelle, SchliessenTest,
     testing::Values(TSchliessen{"AltF4", [](HWND) { Taste(VK_F4, {VK_MENU}); }},
                     TSchliessen{"DateiBeenden",
-                                [](HWND) {
-                                    Taste('D', {VK_MENU});
-                                    Taste('B');
+                                [](HWND haupt) {
+                                    Menuepfad(haupt, {'D', 'B'});
                                 }},
                     TSchliessen{"CloseButton",
                                 [](HWND haupt) {

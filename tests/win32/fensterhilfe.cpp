@@ -173,6 +173,8 @@ void Taste(WORD taste, std::initializer_list<WORD> mit)
     Sende(std::move(eingaben));
 }
 
+void Druecke(WORD taste, bool runter) { Sende({Tastendruck(taste, !runter)}); }
+
 void SetzeZwischenablage(std::wstring_view text)
 {
     const HGLOBAL speicher = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));

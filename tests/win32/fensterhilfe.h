@@ -41,6 +41,8 @@ std::vector<std::wstring> Knoepfe(HWND box);
 void Tippe(std::wstring_view text);
 /// Presses and releases a key, with the modifier keys given held down.
 void Taste(WORD taste, std::initializer_list<WORD> mit = {});
+/// Presses (`runter`) or lets go a key alone.
+void Druecke(WORD taste, bool runter);
 /// Puts `text` on the clipboard as Unicode text.
 void SetzeZwischenablage(std::wstring_view text);
 

@@ -178,7 +178,6 @@ TEST_F(PaintBoxTest, ChangeOfSizeClearsAndTheNextDrawingFitsTheNewSize)
     const TFoto leer(pb->Handle());
     ASSERT_EQ(leer.Breite(), 600);
     EXPECT_EQ(Abweichend(leer, RECT{0, 0, 600, 300}), 0);
-    EXPECT_EQ(pb->Bildpunkt(300, 5), GetSysColor(COLOR_BTNFACE));
 
     ZeichneBaum(baum.get(), *pb);
     Pumpe();
