@@ -299,3 +299,52 @@ TEST(SchriftTest, ArialIsArialOrMetricCompatible)
 }
 
 } // namespace
+
+namespace {
+
+// On a screen of 144 dpi (150 %), the layout stays in logical pixels while the picture has 1.5
+// device pixels to each: the worked example's root sits where the layout puts it, scaled, and
+// its text is drawn in a font made for that size, not stretched. Runs where Wine was started
+// at that resolution (QUORBEL_WINE_DPI=144, tests/win32/CMakeLists.txt); elsewhere skipped.
+TEST_F(PaintBoxTest, HiDpiDrawsInLogicalPixelsAtTheScreensResolution)
+{
+    if (pb->Dpi() != 144)
+        GTEST_SKIP() << "the screen has " << pb->Dpi() << " dpi, not 144";
+    fenster->Groesse(1200, 600); // device pixels: 800 x 400 logical
+    ASSERT_EQ(pb->Width(), 800);
+    ASSERT_EQ(pb->Height(), 400);
+    const int w = pb->Canvas().TextWidth("50");
+    const int h = pb->Canvas().TextHeight("50");
+    EXPECT_NEAR(w, 14, 1);
+    EXPECT_NEAR(h, 15, 1);
+
+    const auto baum = IntBaum({50, 30, 70, 20, 40, 80});
+    ZeichneBaum(baum.get(), *pb);
+    Pumpe();
+    const TFoto foto(pb->Handle());
+    ASSERT_EQ(foto.Breite(), 1200);
+    // The root's text: ink only within its cell, scaled; its glyphs as tall as the font at 19.5
+    // pixels draws them, half as tall again as at 96 dpi (digits of Arial at 13 pixels are 9
+    // or 10 high).
+    const int links = (400 - w / 2) * 3 / 2;
+    int oben = 1000;
+    int unten = -1;
+    for (int y = 0; y < h * 3 / 2 + 2; ++y)
+        for (int x = links - 3; x < links + w * 3 / 2 + 3; ++x)
+            if (Dunkel(foto.Punkt(x, y))) {
+                oben = std::min(oben, y);
+                unten = std::max(unten, y);
+                EXPECT_GE(x, links - 1) << "ink left of the root's cell";
+                EXPECT_LE(x, links + w * 3 / 2 + 1) << "ink right of the root's cell";
+            }
+    ASSERT_GE(unten, oben) << "the root's text is missing";
+    EXPECT_GE(unten - oben + 1, 13) << "glyphs not drawn at the screen's resolution";
+    // The child 30 one level (133 logical pixels) down, 200 logical pixels to the left.
+    int tinte = 0;
+    for (int y = 133 * 3 / 2; y < (133 + h) * 3 / 2; ++y)
+        for (int x = (200 - w / 2) * 3 / 2; x < (200 + w / 2) * 3 / 2; ++x)
+            tinte += Dunkel(foto.Punkt(x, y)) ? 1 : 0;
+    EXPECT_GT(tinte, 20);
+}
+
+} // namespace
