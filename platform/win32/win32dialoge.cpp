@@ -358,7 +358,9 @@ bool TWin32Dialoge::InputQuery(std::string_view caption, std::string_view prompt
     const INT_PTR ergebnis =
         DialogBoxIndirectParamW(GetModuleHandleW(nullptr), vorlage.Daten(), Besitzer(),
                                 &Dialogprozedur, reinterpret_cast<LPARAM>(&eingabe));
-    if (ergebnis == -1 || ergebnis == 0)
+    // -1: the dialog could not be made. A dialog that went with its window (the window was
+    // closed while it was open) answers 0, as a cancel.
+    if (ergebnis == -1)
         throw Exception("Der Eingabedialog kann nicht geöffnet werden"_w1252);
     if (ergebnis != IDOK)
         return false;

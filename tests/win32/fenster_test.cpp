@@ -493,6 +493,26 @@ TEST_P(SchliessenTest, EndsTheProgramAndReleasesTheTree)
     EXPECT_EQ(baumNachher, ".");
 }
 
+// The window closed from outside (the task bar, the end of the session) while an input dialog
+// of a command is open: the dialog goes with it, as cancelled, and no box follows.
+TEST_F(FensterTest, ClosingWhileADialogIsOpen)
+{
+    bool zu = false;
+    Laufe([&](HWND haupt) {
+        FuegeEin(haupt, L"5");
+        Taste(VK_F4);
+        const HWND dialog = WarteAufFenster(L"Einf\u00FCgen");
+        ASSERT_NE(dialog, nullptr);
+        PostMessageW(haupt, WM_CLOSE, 0, 0);
+        zu = WarteBisZu(haupt);
+        EXPECT_FALSE(IsWindow(dialog));
+        Sleep(300);
+        EXPECT_TRUE(Andere(nullptr).empty()) << "a window is left open";
+    });
+    EXPECT_TRUE(zu) << "the window stayed open";
+    EXPECT_EQ(baumNachher, ".");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, SchliessenTest,
     testing::Values(TSchliessen{"AltF4", [](HWND) { Taste(VK_F4, {VK_MENU}); }},
