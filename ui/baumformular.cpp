@@ -151,7 +151,7 @@ void TF_Baum::BeschreibeBaum()
 {
     // Long enough for a tree a class builds by hand; a screen reader reads no more anyway.
     constexpr std::size_t Hoechstens = 2000;
-    pb_baum->SetAccessibleDescription(BaumBeschreibung(suchbaum.get(), Hoechstens));
+    pb_baum->SetAccessibleDescription(BaumBeschreibung(suchbaum.get(), baumart, Hoechstens));
 }
 
 namespace {
@@ -184,14 +184,31 @@ void Beschreibe(const TBinBaum* knoten, std::string& text, std::size_t hoechsten
     text += ')';
 }
 
+/// The name that opens the description of a tree of this kind.
+const char* Baumname(std::int32_t baumart)
+{
+    switch (baumart) {
+    case ArtInteger:
+        return "Integer-Baum: ";
+    case ArtString:
+        return "String-Baum: ";
+    case ArtPunkt:
+        return "Punkt-Baum: ";
+    case ArtAdresse:
+        return "Adress-Baum: ";
+    }
+    return "Baum: ";
+}
+
 } // namespace
 
-std::string BaumBeschreibung(const TBinBaum* baum, std::size_t hoechstens)
+std::string BaumBeschreibung(const TBinBaum* baum, std::int32_t baumart, std::size_t hoechstens)
 {
+    std::string text = Baumname(baumart);
     if (IstLeer(baum))
-        return "Leerer Baum";
-    std::string text;
-    Beschreibe(baum, text, hoechstens);
+        text += "leer";
+    else if (text.size() <= hoechstens)
+        Beschreibe(baum, text, hoechstens);
     if (text.size() > hoechstens) {
         text.resize(hoechstens);
         text += "…"_w1252;
