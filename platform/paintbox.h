@@ -11,7 +11,8 @@ public:
 
     /// Sets the pen position; draws nothing.
     virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;
-    /// A solid black line, 1 pixel wide, from the pen position to (x, y); the pen stays there.
+    /// A solid line, 1 pixel wide, in the colour of the texts (black under the standard light
+    /// colours), from the pen position to (x, y); the pen stays there.
     virtual void LineTo(std::int32_t x, std::int32_t y) = 0;
     /// The text on one line, its cell (TextWidth by TextHeight) filled with the window's
     /// colour first, the cell's top-left corner at (x, y).

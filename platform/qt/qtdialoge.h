@@ -6,10 +6,24 @@
 #include "platform/dialoge.h"
 
 #include <QDialog>
+#include <QLineEdit>
 
-class QLineEdit;
 class QLabel;
 class QPushButton;
+
+/// The input dialog's one-line field. A line break cannot stand in it: one that is pasted or
+/// dropped in is taken out, and the lines are joined, as a browser's one-line field does, so
+/// that the answer is what the field shows. (Qt would keep it, shown as a blank, and the answer
+/// would span two lines.) Line breaks are LF, CR, VT, FF, NEL and the Unicode line and
+/// paragraph separators.
+class TEingabeFeld : public QLineEdit {
+public:
+    explicit TEingabeFeld(QWidget* eltern = nullptr);
+
+    /// The cell of the character at `stelle` in the field's coordinates, or an empty
+    /// rectangle where there is none.
+    QRect Zeichenzelle(int stelle) const;
+};
 
 /// The input dialog: caption, prompt, one edit field, "OK" and "Abbrechen".
 class TEingabeDialog : public QDialog {
@@ -20,7 +34,7 @@ public:
                    QWidget* eltern = nullptr);
 
     QString Text() const;
-    QLineEdit* Feld() const { return feld; }
+    TEingabeFeld* Feld() const { return feld; }
     QPushButton* OkKnopf() const { return ok; }
     QPushButton* AbbrechenKnopf() const { return abbrechen; }
 
@@ -29,7 +43,7 @@ protected:
 
 private:
     QLabel* prompt;
-    QLineEdit* feld;
+    TEingabeFeld* feld;
     QPushButton* ok;
     QPushButton* abbrechen;
 };

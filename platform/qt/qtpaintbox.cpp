@@ -2,6 +2,7 @@
 
 #include "platform/qt/qttext.h"
 #include "platform/qt/qttextcache_p.h"
+#include "platform/qt/zugang.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -13,13 +14,10 @@
 // before the first paint, only to show the window colour, cost start-up about a fifth of a
 // bare window's time.
 
-namespace {
-const QPen Linienstift(Qt::black, 1, Qt::SolidLine);
-}
-
 TQtPaintBox::TQtPaintBox(QWidget* parent)
     : QWidget(parent), texte(std::make_unique<TTextCache>(font()))
 {
+    InstalliereZugang();
     UebernimmSchrift();
 }
 
@@ -30,6 +28,9 @@ void TQtPaintBox::UebernimmSchrift()
     BeendeMalen();
     fensterfarbe = palette().color(QPalette::Window);
     schriftfarbe = palette().color(QPalette::WindowText);
+    // Lines in the text colour keep the contrast of the texts under any palette; under the
+    // standard light one that is black.
+    linienstift = QPen(schriftfarbe, 1, Qt::SolidLine);
     texte->SetzeSchrift(font());
 }
 
@@ -63,7 +64,7 @@ QPainter* TQtPaintBox::Maler()
             return nullptr;
         maler.begin(&bild);
         maler.setFont(texte->Schrift());
-        maler.setPen(Linienstift);
+        maler.setPen(linienstift);
         stiftFuerText = false;
     }
     return &maler;
@@ -116,7 +117,7 @@ void TQtPaintBox::LineTo(std::int32_t x, std::int32_t y)
     const QPoint ziel(x, y);
     if (QPainter* p = Maler()) {
         if (stiftFuerText) {
-            p->setPen(Linienstift);
+            p->setPen(linienstift);
             stiftFuerText = false;
         }
         p->drawLine(stift, ziel);

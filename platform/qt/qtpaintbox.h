@@ -6,12 +6,17 @@
 /// be shown anew, and the paint event only copies the image to the screen. The widget keeps
 /// no tree and has no paint handler that draws one: a change of size, or of the screen's pixel
 /// ratio, leaves it cleared until the next drawing.
+///
+/// Texts and lines are drawn in the window text colour of the widget's palette, on its window
+/// colour. For screen readers and braille displays the widget is a chart whose text is its
+/// accessible description (platform/qt/zugang.h).
 
 #include "platform/paintbox.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QWidget>
 
 #include <cstdint>
@@ -29,7 +34,7 @@ public:
 
     /// Fills the whole picture with the window colour of the widget's palette and repaints the
     /// widget before it returns. The picture then matches the widget's current size and pixel
-    /// ratio, and texts are drawn in the widget's font and colours.
+    /// ratio, and texts and lines are drawn in the widget's font and colours.
     void Refresh() override;
     /// The widget's size in logical pixels, the unit of every drawing call.
     std::int32_t Width() const override;
@@ -70,11 +75,13 @@ private:
     mutable QImage bild;
     /// Declared after the picture, so that it is destroyed first.
     mutable QPainter maler;
-    /// Whether the painter's pen is the text colour (true) or the black line pen (false).
+    /// Whether the painter's pen is the text colour (true) or the line pen (false).
     bool stiftFuerText = false;
 
     QPoint stift;
     QColor fensterfarbe;
     QColor schriftfarbe;
+    /// Solid, one pixel wide, in the text colour.
+    QPen linienstift;
     std::unique_ptr<TTextCache> texte;
 };

@@ -11,10 +11,13 @@
 #include "platform/qt/qtfenster.h"
 #include "ui/baumformular.h"
 
+#include <QAccessible>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -76,6 +79,21 @@ struct TStrecke {
 
 QImage Ausschnitt(const QImage& bild, const QRect& bereich) { return bild.copy(bereich); }
 
+/// The contrast ratio of two colours as WCAG defines it, from 1 (the same) to 21 (black and
+/// white).
+double Kontrast(const QColor& a, const QColor& b)
+{
+    const auto leuchtdichte = [](const QColor& c) {
+        const auto kanal = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+    };
+    const double la = leuchtdichte(a);
+    const double lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 /// Counts the paint events that reach a widget.
 class TMalZaehler : public QObject {
 public:
@@ -98,6 +116,10 @@ private slots:
     void drawsTheTreeByTheLayout();
     void textCellCovers();
     void coloursFromThePalette();
+    void standardColoursAsBefore();
+    void darkPaletteKeepsContrast_data();
+    void darkPaletteKeepsContrast();
+    void accessibleAsChartWithText();
     void refreshClears();
     void resizeClears_data();
     void resizeClears();
@@ -199,7 +221,8 @@ void TestQtPaintBox::textCellCovers()
     QVERIFY(Dunkel(bild, ecke.x() + w, ecke.y() + 1));
 }
 
-// Clearing, cells and glyphs take the colours of the widget's palette; lines are black.
+// Clearing, cells, glyphs and lines take the colours of the widget's palette: lines the text
+// colour, so that they stand out from the window as much as the texts do.
 void TestQtPaintBox::coloursFromThePalette()
 {
     auto pb = NeueBox(200, 100);
@@ -213,26 +236,146 @@ void TestQtPaintBox::coloursFromThePalette()
     QCOMPARE(Abweichend(pb->Bild(), pb->Bild().rect(), fenster), 0);
 
     TCanvas& c = pb->Canvas();
+    const QPoint ecke(20, 5);
     c.MoveTo(10, 10);
     c.LineTo(190, 10);
-    c.TextOut(20, 5, "Text 88");
+    c.TextOut(ecke.x(), ecke.y(), "Text 88");
     c.MoveTo(10, 80);
     c.LineTo(190, 80);
     const QImage& bild = pb->Bild();
-    // A solid black line one pixel thick.
+    // A solid line one pixel thick, in the text colour.
     for (int x = 10; x < 190; ++x)
-        QCOMPARE(bild.pixel(x, 80), QColor(Qt::black).rgb());
+        QCOMPARE(bild.pixel(x, 80), schrift.rgb());
     QVERIFY(IstFarbe(bild, 100, 79, fenster) && IstFarbe(bild, 100, 81, fenster));
-    // The cell hides the line beneath it: on its row inside the cell only the window colour
-    // and glyph ink, which blends yellow into blue and is never black.
-    for (int x = 20; x < 20 + c.TextWidth("Text 88"); ++x)
-        QVERIFY(bild.pixel(x, 10) != QColor(Qt::black).rgb());
-    QCOMPARE(bild.pixel(19, 10), QColor(Qt::black).rgb());
+    // The cell hides the line beneath it, and looks exactly as the text alone; beside the
+    // cell the line goes on.
+    const QRect zelle(ecke, QSize(c.TextWidth("Text 88"), c.TextHeight("Text 88")));
+    QCOMPARE(Ausschnitt(bild, zelle), Ausschnitt(Referenzbild(*pb, ecke, "Text 88"), zelle));
+    QCOMPARE(bild.pixel(zelle.left() - 1, 10), schrift.rgb());
+    QCOMPARE(bild.pixel(zelle.right() + 1, 10), schrift.rgb());
     int gelb = 0;
-    for (int y = 5; y < 5 + c.TextHeight("Text 88"); ++y)
-        for (int x = 20; x < 20 + c.TextWidth("Text 88"); ++x)
+    for (int y = zelle.top(); y <= zelle.bottom(); ++y)
+        for (int x = zelle.left(); x <= zelle.right(); ++x)
             gelb += bild.pixel(x, y) == schrift.rgb() ? 1 : 0;
     QVERIFY2(gelb > 5, "no glyph pixel in the palette's text colour");
+}
+
+// Under the standard palette the picture is as it always was: texts on the window colour and
+// lines exactly black, one pixel wide and without smoothing.
+void TestQtPaintBox::standardColoursAsBefore()
+{
+    auto pb = NeueBox(400, 300);
+    QCOMPARE(pb->palette().color(QPalette::WindowText), QColor(Qt::black));
+    const auto baum = IntBaum({50, 30, 70});
+    ZeichneBaum(baum.get(), *pb);
+    const QImage& bild = pb->Bild();
+    const QFontMetrics fm(Schrift());
+    std::vector<QRect> zellen;
+    for (const auto& [text, x, y] : {std::tuple{"50", 200, 0}, {"30", 100, 150}, {"70", 300, 150}})
+        zellen.push_back(
+            QRect(x - fm.horizontalAdvance(text) / 2, y, fm.horizontalAdvance(text), fm.height()));
+    int schwarz = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            if (std::any_of(zellen.begin(), zellen.end(),
+                            [&](const QRect& z) { return z.contains(x, y); }) ||
+                IstFarbe(bild, x, y, Fensterfarbe(*pb)))
+                continue;
+            QVERIFY2(
+                bild.pixel(x, y) == QColor(Qt::black).rgb(),
+                qPrintable(QStringLiteral("a line pixel at %1,%2 is not black").arg(x).arg(y)));
+            ++schwarz;
+        }
+    // Two lines of some 150 rows each.
+    QVERIFY(schwarz > 250);
+}
+
+// Under dark palettes lines keep the contrast that texts have, at least the 3:1 that WCAG asks
+// of graphics, where black lines fell to about 1.3:1.
+void TestQtPaintBox::darkPaletteKeepsContrast_data()
+{
+    QTest::addColumn<QColor>("fenster");
+    QTest::addColumn<QColor>("schrift");
+    QTest::newRow("dark grey, light grey text")
+        << QColor(0x35, 0x35, 0x35) << QColor(0xdc, 0xdc, 0xdc);
+    QTest::newRow("blue-grey, white text") << QColor(0x2a, 0x2e, 0x32) << QColor(0xfc, 0xfc, 0xfc);
+    QTest::newRow("near black, dim text") << QColor(0x12, 0x12, 0x12) << QColor(0x90, 0x90, 0x90);
+}
+
+void TestQtPaintBox::darkPaletteKeepsContrast()
+{
+    QFETCH(QColor, fenster);
+    QFETCH(QColor, schrift);
+    auto pb = NeueBox(400, 300);
+    QPalette palette = pb->palette();
+    palette.setColor(QPalette::Window, fenster);
+    palette.setColor(QPalette::WindowText, schrift);
+    pb->setPalette(palette);
+    const auto baum = IntBaum({50, 30, 70, 20, 40, 80});
+    ZeichneBaum(baum.get(), *pb);
+
+    // The worked example's two lowest lines, halfway down: 30 to 20 and 70 to 80.
+    const QImage& bild = pb->Bild();
+    const int h = QFontMetrics(Schrift()).height();
+    double schlechtester = 100;
+    int linienpunkte = 0;
+    for (const TStrecke& s : {TStrecke{{100, 100 + h}, {50, 200}}, {{300, 100 + h}, {350, 200}}}) {
+        const int y = (s.von.y() + s.bis.y()) / 2;
+        for (int x = std::min(s.von.x(), s.bis.x()); x <= std::max(s.von.x(), s.bis.x()); ++x) {
+            if (Abstand(QPointF(x, y), s.von, s.bis) > 1.0 || IstFarbe(bild, x, y, fenster))
+                continue;
+            schlechtester = std::min(schlechtester, Kontrast(QColor(bild.pixel(x, y)), fenster));
+            ++linienpunkte;
+        }
+    }
+    QVERIFY(linienpunkte >= 2);
+    qInfo("line contrast %.2f:1 (text colour %.2f:1, black %.2f:1)", schlechtester,
+          Kontrast(schrift, fenster), Kontrast(Qt::black, fenster));
+    QVERIFY(schlechtester >= 3.0);
+    QCOMPARE(schlechtester, Kontrast(schrift, fenster));
+}
+
+// For screen readers and braille displays the box is a chart whose text, read-only, is its
+// accessible description as it stands, to be read by word and by character.
+void TestQtPaintBox::accessibleAsChartWithText()
+{
+    auto pb = NeueBox(200, 100);
+    pb->setAccessibleName(QStringLiteral("Baumdiagramm"));
+    pb->setAccessibleDescription(QStringLiteral("Integer-Baum: 50 (links 30)"));
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(pb.get());
+    QVERIFY(zugang != nullptr);
+    QCOMPARE(zugang->role(), QAccessible::Chart);
+    QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Baumdiagramm"));
+    QCOMPARE(zugang->text(QAccessible::Description), QStringLiteral("Integer-Baum: 50 (links 30)"));
+    QVERIFY(zugang->state().readOnly);
+    QVERIFY(!zugang->state().editable);
+    QCOMPARE(zugang->editableTextInterface(), nullptr);
+
+    QAccessibleTextInterface* text = zugang->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), 27);
+    QCOMPARE(text->text(0, 27), QStringLiteral("Integer-Baum: 50 (links 30)"));
+    QCOMPARE(text->text(14, 16), QStringLiteral("50"));
+    QCOMPARE(text->text(20, 99), QStringLiteral("nks 30)"));
+    int anfang = -1;
+    int ende = -1;
+    QCOMPARE(text->textAtOffset(19, QAccessible::WordBoundary, &anfang, &ende).trimmed(),
+             QStringLiteral("links"));
+    QCOMPARE(anfang, 18);
+    QCOMPARE(text->textAtOffset(0, QAccessible::CharBoundary, &anfang, &ende), QStringLiteral("I"));
+    QCOMPARE(text->textAfterOffset(14, QAccessible::CharBoundary, &anfang, &ende),
+             QStringLiteral("0"));
+    // One run of attributes over the whole text, so that runs joined end at its end.
+    QCOMPARE(text->attributes(26, &anfang, &ende), QString());
+    QCOMPARE((std::pair{anfang, ende}), (std::pair{0, 27}));
+    QCOMPARE(text->selectionCount(), 0);
+    text->setCursorPosition(99);
+    QCOMPARE(text->cursorPosition(), 27);
+
+    // The text follows the description; nothing of it is kept.
+    pb->setAccessibleDescription(QStringLiteral("String-Baum: leer"));
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("String-Baum: leer"));
+    QCOMPARE(text->cursorPosition(), 17);
 }
 
 void TestQtPaintBox::refreshClears()

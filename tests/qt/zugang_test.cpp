@@ -94,40 +94,54 @@ class ZugangTest : public TSkriptFensterTest {
 private slots:
     void descriptionOfTheTree_data()
     {
+        QTest::addColumn<int>("art");
         QTest::addColumn<QList<int>>("schluessel");
         QTest::addColumn<int>("hoechstens");
         QTest::addColumn<QString>("beschreibung");
 
-        QTest::newRow("empty") << QList<int>{} << 2000 << "Leerer Baum";
-        QTest::newRow("one node") << QList<int>{50} << 2000 << "50";
-        QTest::newRow("both sides") << QList<int>{50, 30, 70} << 2000 << "50 (links 30, rechts 70)";
+        // The kind opens every description, also of the empty tree.
+        QTest::newRow("integer, empty") << 0 << QList<int>{} << 2000 << "Integer-Baum: leer";
+        QTest::newRow("string, empty") << 1 << QList<int>{} << 2000 << "String-Baum: leer";
+        QTest::newRow("point, empty") << 2 << QList<int>{} << 2000 << "Punkt-Baum: leer";
+        QTest::newRow("address, empty") << 3 << QList<int>{} << 2000 << "Adress-Baum: leer";
+        QTest::newRow("one node") << 0 << QList<int>{50} << 2000 << "Integer-Baum: 50";
+        QTest::newRow("both sides")
+            << 0 << QList<int>{50, 30, 70} << 2000 << "Integer-Baum: 50 (links 30, rechts 70)";
         QTest::newRow("left only, right below")
-            << QList<int>{50, 30, 40} << 2000 << "50 (links 30 (rechts 40))";
+            << 0 << QList<int>{50, 30, 40} << 2000 << "Integer-Baum: 50 (links 30 (rechts 40))";
         QTest::newRow("right only, both below")
-            << QList<int>{-5, 70, 60, 80} << 2000 << "-5 (rechts 70 (links 60, rechts 80))";
-        QTest::newRow("deep and wide")
-            << QList<int>{50, 30, 70, 20, 40, 35, 90} << 2000
-            << "50 (links 30 (links 20, rechts 40 (links 35)), rechts 70 (rechts 90))";
-        // The cap counts characters; the ellipsis marks a cut and only a cut.
+            << 0 << QList<int>{-5, 70, 60, 80} << 2000
+            << "Integer-Baum: -5 (rechts 70 (links 60, rechts 80))";
+        QTest::newRow("deep and wide") << 0 << QList<int>{50, 30, 70, 20, 40, 35, 90} << 2000
+                                       << "Integer-Baum: 50 (links 30 (links 20, rechts 40 (links "
+                                          "35)), rechts 70 (rechts 90))";
+        // The cap counts characters, the kind's name included; the ellipsis marks a cut and
+        // only a cut.
         QTest::newRow("exactly as long as allowed")
-            << QList<int>{50, 30, 70} << 24 << "50 (links 30, rechts 70)";
+            << 0 << QList<int>{50, 30, 70} << 38 << "Integer-Baum: 50 (links 30, rechts 70)";
         QTest::newRow("one character too long")
-            << QList<int>{50, 30, 70} << 23 << "50 (links 30, rechts 70…";
-        QTest::newRow("cut within a word") << QList<int>{50, 30, 70} << 8 << "50 (link…";
-        QTest::newRow("cut before descending") << QList<int>{50, 30, 70} << 9 << "50 (links…";
+            << 0 << QList<int>{50, 30, 70} << 37 << "Integer-Baum: 50 (links 30, rechts 70…";
+        QTest::newRow("cut within a word")
+            << 0 << QList<int>{50, 30, 70} << 22 << "Integer-Baum: 50 (link…";
+        QTest::newRow("cut before descending")
+            << 0 << QList<int>{50, 30, 70} << 23 << "Integer-Baum: 50 (links…";
         QTest::newRow("cut in the left subtree")
-            << QList<int>{50, 30, 70, 20} << 15 << "50 (links 30 (l…";
+            << 0 << QList<int>{50, 30, 70, 20} << 29 << "Integer-Baum: 50 (links 30 (l…";
+        QTest::newRow("cut after the kind") << 0 << QList<int>{50} << 14 << "Integer-Baum: …";
+        QTest::newRow("cut after the kind, empty") << 1 << QList<int>{} << 13 << "String-Baum: …";
+        QTest::newRow("cut within the kind") << 0 << QList<int>{50} << 5 << "Integ…";
     }
 
     void descriptionOfTheTree()
     {
+        QFETCH(int, art);
         QFETCH(QList<int>, schluessel);
         QFETCH(int, hoechstens);
         QFETCH(QString, beschreibung);
         std::unique_ptr<TSuchBaum> baum;
         for (const int s : schluessel)
             Fuege(baum, std::make_unique<TIntSuchbaum>(s));
-        const std::string text = BaumBeschreibung(baum.get(), std::size_t(hoechstens));
+        const std::string text = BaumBeschreibung(baum.get(), art, std::size_t(hoechstens));
         QCOMPARE(QString::fromStdString(Win1252ZuUtf8(text)), beschreibung);
     }
 
@@ -138,35 +152,52 @@ private slots:
         std::unique_ptr<TSuchBaum> baum;
         for (int s = 0; s < 3000; ++s)
             Fuege(baum, std::make_unique<TIntSuchbaum>(s));
-        const std::string text = BaumBeschreibung(baum.get(), 2000);
+        const std::string text = BaumBeschreibung(baum.get(), ArtInteger, 2000);
         QCOMPARE(text.size(), std::size_t{2001});
-        QVERIFY(text.starts_with("0 (rechts 1 (rechts 2 (rechts 3 (rechts "));
+        QVERIFY(text.starts_with("Integer-Baum: 0 (rechts 1 (rechts 2 (rechts 3 (rechts "));
         QCOMPARE(text.back(), "…"_w1252[0]);
     }
 
     void diagramTellsWhatTheTreeHolds()
     {
-        QCOMPARE(Text(&f->PaintBox(), QAccessible::Name), QStringLiteral("Baumdiagramm"));
-        QCOMPARE(Beschreibung(*f), QStringLiteral("Leerer Baum"));
+        QAccessibleInterface* diagramm = QAccessible::queryAccessibleInterface(&f->PaintBox());
+        QCOMPARE(diagramm->text(QAccessible::Name), QStringLiteral("Baumdiagramm"));
+        QCOMPARE(diagramm->role(), QAccessible::Chart);
+        QAccessibleTextInterface* text = diagramm->textInterface();
+        QVERIFY(text != nullptr);
+        // The description and the text a braille display shows are one and the same.
+        const auto pruefe = [&](const QString& erwartet) {
+            QCOMPARE(Beschreibung(*f), erwartet);
+            QCOMPARE(text->text(0, text->characterCount()), erwartet);
+        };
+        pruefe(QStringLiteral("Integer-Baum: leer"));
 
         // Each menu command leaves the description matching the tree.
         dialoge->antworten = {"50", "30", "70", "40", TSkriptDialoge::Abbrechen};
         for (int i = 0; i < 5; ++i)
             f->Aktion("mi_Einf")->trigger();
-        QCOMPARE(Beschreibung(*f), QStringLiteral("50 (links 30 (rechts 40), rechts 70)"));
+        pruefe(QStringLiteral("Integer-Baum: 50 (links 30 (rechts 40), rechts 70)"));
         dialoge->antworten = {"30"};
         QTest::keyClick(&f->Fenster(), Qt::Key_F3);
-        QCOMPARE(Beschreibung(*f), QStringLiteral("50 (links 40, rechts 70)"));
+        pruefe(QStringLiteral("Integer-Baum: 50 (links 40, rechts 70)"));
         dialoge->antworten = {"abc"}; // the error box; the tree stays
         QTest::keyClick(&f->Fenster(), Qt::Key_F4);
-        QCOMPARE(Beschreibung(*f), QStringLiteral("50 (links 40, rechts 70)"));
+        pruefe(QStringLiteral("Integer-Baum: 50 (links 40, rechts 70)"));
+
+        // A new tree names its kind, also when it is the kind of the tree before.
+        f->Aktion("mi_string")->trigger();
+        pruefe(QStringLiteral("String-Baum: leer"));
+        f->Aktion("mi_punkt")->trigger();
+        pruefe(QStringLiteral("Punkt-Baum: leer"));
+        f->Aktion("mi_integer")->trigger();
+        pruefe(QStringLiteral("Integer-Baum: leer"));
 
         // Texts with characters beyond ASCII are read as they are shown.
         f->Aktion("mi_adresse")->trigger();
-        QCOMPARE(Beschreibung(*f), QStringLiteral("Leerer Baum"));
+        pruefe(QStringLiteral("Adress-Baum: leer"));
         dialoge->antworten = {"Müller"_w1252, "Jörg"_w1252, "04109", "Leipzig"};
         f->Aktion("mi_Einf")->trigger();
-        QCOMPARE(Beschreibung(*f), QStringLiteral("Jörg Müller, wohnt in 04109 Leipzig"));
+        pruefe(QStringLiteral("Adress-Baum: Jörg Müller, wohnt in 04109 Leipzig"));
     }
 
     void menuIsReadOut()
@@ -255,6 +286,33 @@ private slots:
         QCOMPARE(feld->text(QAccessible::Name), QStringLiteral("Geben Sie die Zahl an:"));
         QCOMPARE(feld->text(QAccessible::Value), QStringLiteral("42"));
         QVERIFY(feld->state().focused);
+        QVERIFY(feld->state().editable);
+        QAccessibleTextInterface* text = feld->textInterface();
+        QVERIFY(text != nullptr);
+        int anfang = -1;
+        int ende = -1;
+        text->selection(0, &anfang, &ende);
+        QCOMPARE((std::pair{anfang, ende}), (std::pair{0, 2}));
+        // Each attribute run holds the offset asked for, so that runs joined one after the
+        // other end where the text ends, and a screen reader reads the suggestion whole.
+        int bis = 0;
+        for (int stelle = 0; stelle < text->characterCount(); stelle = std::max(bis, stelle + 1)) {
+            text->attributes(stelle, &anfang, &ende);
+            QVERIFY(anfang <= stelle && stelle < ende);
+            bis = ende;
+        }
+        QCOMPARE(bis, 2);
+        // The text can be read by character around the caret, and changed.
+        dialog.Feld()->setCursorPosition(1);
+        QCOMPARE(text->textAtOffset(-2, QAccessible::CharBoundary, &anfang, &ende),
+                 QStringLiteral("2"));
+        QVERIFY(!text->characterRect(1).isEmpty());
+        feld->editableTextInterface()->insertText(2, QStringLiteral("7"));
+        QCOMPARE(dialog.Feld()->text(), QStringLiteral("427"));
+        feld->setText(QAccessible::Value, QStringLiteral("42"));
+        QCOMPARE(dialog.Feld()->text(), QStringLiteral("42"));
+        dialog.Feld()->selectAll();
+
         // The prompt is announced as the field's label, too.
         const auto beschriftet = feld->relations(QAccessible::Label);
         QCOMPARE(beschriftet.size(), 1);
@@ -328,7 +386,7 @@ private slots:
         QVERIFY(diener.Fertig());
         QVERIFY(QTest::qWaitForWindowActive(&f->Fenster()));
         QTRY_COMPARE(QApplication::focusWidget(), &f->PaintBox());
-        QCOMPARE(Beschreibung(*f), vorschlag);
+        QCOMPARE(Beschreibung(*f), "Integer-Baum: " + vorschlag);
     }
 
     void windowShowsTheIcon()
