@@ -8,13 +8,38 @@
 
 #include <stdexcept>
 
+namespace {
+
+/// The name the program was started by, or its usual name when it was started without one.
+char* Programmname(int argc, char** argv)
+{
+    static char ersatz[] = "quorbel";
+    return argc > 0 && argv != nullptr && argv[0] != nullptr ? argv[0] : ersatz;
+}
+
+} // namespace
+
+/// Qt is handed the program's name alone, so that none of Qt's own options (-stylesheet,
+/// -reverse, -qwindowtitle, -style, -platform and the others) changes what the program shows or
+/// reads; whatever else is on the command line is ignored.
 struct TApplication::TPlattform {
-    explicit TPlattform(int& argc, char** argv)
-        : anwendung(argc, argv), vorher(SetzeDialoge(&dialoge))
+    explicit TPlattform(int argc, char** argv)
+        : argumente{Programmname(argc, argv), nullptr}, anwendung(anzahl, argumente),
+          vorher(SetzeDialoge(&dialoge))
     {
+        // Wayland desktops find the launcher, and with it the icon, by this name.
+        QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopDatei));
     }
     ~TPlattform() { SetzeDialoge(vorher); }
 
+    /// The launcher's name without ".desktop": the application's desktop file name, and on
+    /// Wayland the window's application id.
+    static constexpr const char* DesktopDatei = "org.example.quorbel";
+
+    /// What Qt is handed as the command line. QApplication keeps a reference to the count and
+    /// the array for its lifetime, so both live here, before it.
+    int anzahl = 1;
+    char* argumente[2];
     QApplication anwendung;
     TQtDialoge dialoge;
     TDialoge* vorher;
@@ -37,10 +62,8 @@ int TApplication::Run()
     if (formulare.empty())
         throw std::logic_error("no main window created");
     auto& fenster = static_cast<TQtFenster&>(formulare.front()->Fenster());
-    // The program's icon is the main window's: the dialogs and boxes show it too, and a
-    // Wayland desktop finds it through the launcher of the same name as the program.
+    // The program's icon is the main window's: the dialogs and boxes show it too.
     QApplication::setWindowIcon(fenster.Hauptfenster().windowIcon());
-    QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
     fenster.Zeige();
     return QApplication::exec();
 }
