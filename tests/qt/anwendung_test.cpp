@@ -79,6 +79,16 @@ TEST(TApplication, QtOptionsTakeNoEffect)
     EXPECT_EQ(fenster.layoutDirection(), Qt::LeftToRight);
 }
 
+// The desktop finds the program's launcher by the desktop file name the application sets.
+TEST(TApplication, NamesItsLauncher)
+{
+    TKommandozeile zeile({"quorbel"});
+    TApplication anwendung(zeile.argc(), zeile.argv());
+    const QString launcher = QStringLiteral(QUORBEL_QUELLEN "/packaging/") +
+                             QGuiApplication::desktopFileName() + ".desktop";
+    EXPECT_TRUE(QFile::exists(launcher)) << launcher.toStdString();
+}
+
 // Started with no command line at all, the program still has its name as its title.
 TEST(TApplication, WithoutAnyArgument)
 {
