@@ -1,0 +1,334 @@
+#!/usr/bin/python3
+"""The program as a screen reader and a braille display meet it, for real.
+
+The program runs on a virtual X server (Xvfb) with a D-Bus session bus of its own, on which
+at-spi2-core's accessibility bus starts when asked for; accessibility is switched on there as a
+screen reader switches it on. The test reads the program's accessible tree over AT-SPI
+(pyatspi) and types like a user (xdotool). It checks:
+- the diagram: a chart named "Baumdiagramm" whose text, and description, is the tree with its
+  kind, after inserting keys and after starting a tree of another kind; the text read by word
+  and by character;
+- the insert dialog's field: its pre-filled suggestion selected whole, and text attribute runs
+  that cover the text to its end, so that the suggestion is read whole;
+- Qt's command-line options: started with -reverse, -stylesheet and -qwindowtitle, the program
+  shows its own caption, menus from left to right and no style sheet.
+
+Usage: atspi_test.py PROGRAM. Nothing waits a fixed time: every wait polls for its condition
+until a deadline, and the whole run is bounded by an alarm.
+"""
+
+import ctypes
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import warnings
+
+FRIST = 20  # seconds for any one thing to happen
+GESAMT = 150  # seconds for the whole run
+
+PROGRAMM = None
+pyatspi = None
+
+
+def warte(bedingung, was, frist=FRIST):
+    """Polls `bedingung` until it gives something true, and returns that; fails after `frist`."""
+    ende = time.monotonic() + frist
+    letzter_fehler = None
+    while time.monotonic() < ende:
+        try:
+            ergebnis = bedingung()
+            if ergebnis:
+                return ergebnis
+        except Exception as fehler:  # an object that went away while being read
+            letzter_fehler = fehler
+        time.sleep(0.05)
+    raise AssertionError("timed out waiting for %s (last error: %s)" % (was, letzter_fehler))
+
+
+def lies_zeile(fd):
+    """Reads one line from a pipe that a server writes its address or display number to."""
+    zeile = b""
+    while not zeile.endswith(b"\n"):
+        zeichen = os.read(fd, 1)
+        if not zeichen:
+            break
+        zeile += zeichen
+    os.close(fd)
+    return zeile.decode().strip()
+
+
+class Umgebung:
+    """Xvfb, a session bus and a private runtime folder, torn down in reverse order."""
+
+    def __init__(self):
+        self.prozesse = []
+        self.ordner = tempfile.TemporaryDirectory(prefix="quorbel-atspi-")
+        laufzeit = os.path.join(self.ordner.name, "laufzeit")
+        os.mkdir(laufzeit, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = laufzeit
+        os.environ["HOME"] = self.ordner.name
+        os.environ.pop("QT_QPA_PLATFORM", None)
+        os.environ.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+
+        lesen, schreiben = os.pipe()
+        self.starte(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1024x768x24",
+                     "-nolisten", "tcp"], pass_fds=[schreiben], stderr=subprocess.DEVNULL)
+        os.close(schreiben)
+        os.environ["DISPLAY"] = ":" + lies_zeile(lesen)
+
+        lesen, schreiben = os.pipe()
+        self.starte(["dbus-daemon", "--session", "--nofork",
+                     "--print-address=%d" % schreiben], pass_fds=[schreiben],
+                    stderr=subprocess.DEVNULL)
+        os.close(schreiben)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = lies_zeile(lesen)
+
+        # What a screen reader does on start: switch accessibility on, which starts the
+        # accessibility bus and tells toolkits to serve it.
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                        "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                        "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
+                       check=True, stdout=subprocess.DEVNULL, timeout=FRIST)
+
+    def starte(self, befehl, **weiteres):
+        prozess = subprocess.Popen(befehl, start_new_session=True, **weiteres)
+        self.prozesse.append(prozess)
+        return prozess
+
+    def beende(self):
+        for prozess in reversed(self.prozesse):
+            for signal_, frist in ((signal.SIGTERM, 5), (signal.SIGKILL, 5)):
+                try:
+                    os.killpg(prozess.pid, signal_)
+                except ProcessLookupError:
+                    pass
+                try:
+                    prozess.wait(frist)
+                    break
+                except subprocess.TimeoutExpired:
+                    continue
+        # The servers' helpers (the accessibility bus and its registry) were handed to this
+        # process when their parents ended; they are gone by now and only need reaping.
+        try:
+            while os.waitpid(-1, os.WNOHANG)[0] > 0:
+                pass
+        except ChildProcessError:
+            pass
+        self.ordner.cleanup()
+
+
+UMGEBUNG = None
+
+
+def xdotool(*argumente):
+    subprocess.run(["xdotool", *argumente], check=True, timeout=FRIST)
+
+
+def kinder(objekt):
+    objekt.clearCache()
+    return [objekt.getChildAtIndex(i) for i in range(objekt.childCount)]
+
+
+def finde(wurzel, passt, tiefe=12):
+    """The first object below `wurzel`, depth first, for which `passt` is true."""
+    if tiefe < 0:
+        return None
+    for kind in kinder(wurzel):
+        if kind is None:
+            continue
+        if passt(kind):
+            return kind
+        gefunden = finde(kind, passt, tiefe - 1)
+        if gefunden is not None:
+            return gefunden
+    return None
+
+
+def ganzer_text(objekt):
+    text = objekt.queryText()
+    return text.getText(0, text.characterCount)
+
+
+class Programm:
+    """The program under test, its application object on the accessibility bus, its window."""
+
+    def __init__(self, *argumente):
+        self.prozess = UMGEBUNG.starte([PROGRAMM, *argumente])
+
+        def anwendung():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for a in kinder(desktop):
+                if a is not None and a.name == "quorbel" and a.get_process_id() == self.prozess.pid:
+                    return a
+            return None
+
+        self.anwendung = warte(anwendung, "the program on the accessibility bus")
+        # Read afresh every time: nothing of the program is kept between two looks.
+        self.anwendung.setCacheMask(0)
+        self.rahmen = warte(lambda: finde(self.anwendung,
+                                          lambda o: o.getRole() == pyatspi.ROLE_FRAME, 1),
+                            "the main window")
+        self.fenster = warte(lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.prozess.pid)],
+            capture_output=True, text=True).stdout.split()[:1], "the X window")[0]
+        xdotool("windowfocus", "--sync", self.fenster)
+
+    def diagramm(self):
+        return warte(lambda: finde(self.rahmen, lambda o: o.name == "Baumdiagramm"),
+                     "the diagram")
+
+    def warte_auf_text(self, erwartet):
+        diagramm = self.diagramm()
+        warte(lambda: ganzer_text(diagramm) == erwartet,
+              "the diagram to read %r (it reads %r)" % (erwartet, ganzer_text(diagramm)))
+        return diagramm
+
+    def dialog(self, titel):
+        return warte(lambda: finde(self.anwendung, lambda o: o.getRole() == pyatspi.ROLE_DIALOG
+                                   and o.name == titel, 1), "the dialog %r" % titel)
+
+    def ohne_dialog(self, titel):
+        warte(lambda: finde(self.anwendung, lambda o: o.getRole() == pyatspi.ROLE_DIALOG
+                            and o.name == titel, 1) is None, "the dialog %r to close" % titel)
+
+    def menue(self, *tasten):
+        """Goes through the menus by Alt and accelerator letters: `tasten` are pairs of a key
+        and the name of an item that shows once the key has been pressed."""
+        xdotool("windowfocus", "--sync", self.fenster)
+        for taste, zeigt in tasten:
+            xdotool("key", taste)
+            if zeigt:
+                warte(lambda: finde(self.anwendung, lambda o: o.name == zeigt and
+                                    o.getState().contains(pyatspi.STATE_SHOWING)),
+                      "the menu item %r" % zeigt)
+
+    def beende(self):
+        """Quits through Datei, Beenden and gives the exit status."""
+        self.menue(("alt+d", "Beenden"), ("b", None))
+        return self.prozess.wait(FRIST)
+
+
+class AtspiTest(unittest.TestCase):
+
+    def test_diagram_reads_the_tree_with_its_kind(self):
+        p = Programm()
+        diagramm = p.warte_auf_text("Integer-Baum: leer")
+        self.assertEqual(diagramm.getRole(), pyatspi.ROLE_CHART)
+        self.assertIn("Text", pyatspi.listInterfaces(diagramm))
+        self.assertTrue(diagramm.getState().contains(pyatspi.STATE_READ_ONLY))
+        self.assertFalse(diagramm.getState().contains(pyatspi.STATE_EDITABLE))
+        self.assertEqual(diagramm.description, "Integer-Baum: leer")
+
+        for schluessel, baum in (("50", "Integer-Baum: 50"),
+                                 ("30", "Integer-Baum: 50 (links 30)"),
+                                 ("70", "Integer-Baum: 50 (links 30, rechts 70)")):
+            xdotool("key", "F4")
+            p.dialog("Einfügen")
+            xdotool("type", "--delay", "20", schluessel)
+            xdotool("key", "Return")
+            p.ohne_dialog("Einfügen")
+            diagramm = p.warte_auf_text(baum)
+            self.assertEqual(diagramm.description, baum)
+
+        # Read by word and by character, as a braille display pans and a screen reader reviews.
+        text = diagramm.queryText()
+        anfang = ganzer_text(diagramm).index("links")
+        wort, von, bis = text.getTextAtOffset(anfang + 2, pyatspi.TEXT_BOUNDARY_WORD_START)
+        self.assertEqual(wort.strip(), "links")
+        self.assertEqual(von, anfang)
+        zeichen, von, bis = text.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_CHAR)
+        self.assertEqual((zeichen, von, bis), ("I", 0, 1))
+
+        # A new tree of another kind is announced as such.
+        p.menue(("alt+b", "Neuer Baum"), ("n", "String"), ("s", None))
+        diagramm = p.warte_auf_text("String-Baum: leer")
+        self.assertEqual(diagramm.description, "String-Baum: leer")
+        xdotool("key", "F4")
+        p.dialog("Einfügen")
+        xdotool("type", "--delay", "20", "Baum")
+        xdotool("key", "Return")
+        p.ohne_dialog("Einfügen")
+        p.warte_auf_text("String-Baum: Baum")
+
+        self.assertEqual(p.beende(), 0)
+
+    def test_suggestion_is_read_whole(self):
+        p = Programm()
+        p.warte_auf_text("Integer-Baum: leer")
+        xdotool("key", "F4")
+        dialog = p.dialog("Einfügen")
+        feld = warte(lambda: finde(dialog, lambda o: o.getRole() == pyatspi.ROLE_TEXT),
+                     "the input field")
+        self.assertEqual(feld.name, "Geben Sie die Zahl an:")
+        text = feld.queryText()
+        vorschlag = ganzer_text(feld)
+        self.assertRegex(vorschlag, r"^[0-9]{1,3}$")
+        self.assertEqual(text.getNSelections(), 1)
+        self.assertEqual(tuple(text.getSelection(0)), (0, len(vorschlag)))
+        # A screen reader joins the attribute runs one after the other to find what to speak:
+        # each run must hold the offset asked for, and the last one end at the text's end.
+        stelle, ende = 0, 0
+        while stelle < len(vorschlag):
+            _, von, bis = text.getAttributeRun(stelle, False)
+            self.assertTrue(von <= stelle < bis, (stelle, von, bis))
+            ende = bis
+            stelle = max(bis, stelle + 1)
+        self.assertEqual(ende, len(vorschlag))
+        xdotool("key", "Escape")
+        p.ohne_dialog("Einfügen")
+        self.assertEqual(p.beende(), 0)
+
+    def test_qt_options_take_no_effect(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".qss", delete=False) as stil:
+            stil.write("QMenuBar { min-height: 200px; } QWidget { font-size: 48px; }")
+        try:
+            p = Programm("-reverse", "-stylesheet", stil.name, "-qwindowtitle", "Fremder Titel")
+            p.warte_auf_text("Integer-Baum: leer")
+            self.assertEqual(p.rahmen.name, "Suchbaum-Demonstration")
+            leiste = warte(lambda: finde(p.rahmen,
+                                         lambda o: o.getRole() == pyatspi.ROLE_MENU_BAR),
+                           "the menu bar")
+            menues = {m.name: m.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                      for m in kinder(leiste)}
+            self.assertLess(menues["Datei"].x, menues["Bearbeiten"].x)
+            self.assertLess(menues["Bearbeiten"].x, menues["Ansicht"].x)
+            self.assertLess(leiste.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height,
+                            100)
+            self.assertEqual(p.beende(), 0)
+        finally:
+            os.unlink(stil.name)
+
+
+def main():
+    global PROGRAMM, UMGEBUNG, pyatspi
+    if len(sys.argv) < 2:
+        print(__doc__.strip().splitlines()[-3], file=sys.stderr)
+        return 2
+    PROGRAMM = os.path.abspath(sys.argv.pop(1))
+
+    def zu_lange(*_):
+        raise TimeoutError("the AT-SPI test ran longer than %d s" % GESAMT)
+
+    signal.signal(signal.SIGALRM, zu_lange)
+    signal.signal(signal.SIGTERM, zu_lange)
+    signal.alarm(GESAMT)
+    # Helpers that the servers start are handed to this process, not to init, when their
+    # parents end, so that the teardown can reap them. (PR_SET_CHILD_SUBREAPER is 36.)
+    ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)
+    warnings.filterwarnings("ignore", category=DeprecationWarning)  # pyatspi's own calls
+    UMGEBUNG = Umgebung()
+    try:
+        import pyatspi as modul  # only now: it connects to the bus named in the environment
+        pyatspi = modul
+        ergebnis = unittest.main(exit=False, verbosity=2).result
+        return 0 if ergebnis.wasSuccessful() else 1
+    finally:
+        UMGEBUNG.beende()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
