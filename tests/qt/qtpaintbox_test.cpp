@@ -296,8 +296,8 @@ void TestQtPaintBox::darkPaletteKeepsContrast_data()
 {
     QTest::addColumn<QColor>("fenster");
     QTest::addColumn<QColor>("schrift");
-    QTest::newRow("dark grey, light grey text")
-        << QColor(0x35, 0x35, 0x35) << QColor(0xdc, 0xdc, 0xdc);
+    // qt6ct's colour scheme "darker", under which black lines stood at 1.30:1.
+    QTest::newRow("qt6ct darker") << QColor(0x22, 0x20, 0x20) << QColor(Qt::white);
     QTest::newRow("blue-grey, white text") << QColor(0x2a, 0x2e, 0x32) << QColor(0xfc, 0xfc, 0xfc);
     QTest::newRow("near black, dim text") << QColor(0x12, 0x12, 0x12) << QColor(0x90, 0x90, 0x90);
 }
