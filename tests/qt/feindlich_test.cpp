@@ -1,7 +1,11 @@
 // The window under hostile input, with the real dialogs: every row of the command table
-// (support/befehlsfaelle.h) typed key by key into the real dialogs, many key presses with the
-// window resized in between, and a degenerate tree of 10,000 levels. Whatever is typed, the
-// user is told what went wrong and the tree survives whole.
+// (support/befehlsfaelle.h) typed key by key into the real dialogs, long answers and pasted
+// text, many key presses with the window resized in between, and a degenerate tree of 10,000
+// levels. Whatever is typed or pasted, the user is told what went wrong, in a box that shows
+// its whole message inside the screen, and the tree survives whole; a line break pasted into
+// the one-line field is taken out, and a pasted letter with a combining mark is taken as the
+// composed letter. ctest runs this program twice: on the offscreen platform's usual screen and
+// on one of 640 x 480.
 
 #include "support/baumtext.h"
 #include "support/befehlsfaelle.h"
@@ -13,10 +17,12 @@
 #include "platform/qt/qtdialoge.h"
 #include "platform/win1252.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QtTest>
 
 #include <algorithm>
@@ -90,6 +96,69 @@ TDialogDiener::Handler Box(const std::string& ergebnis)
         QCOMPARE(box->text(), Qt8(ergebnis.substr(ergebnis.find(' ') + 1)));
         QTest::keyClick(box, Qt::Key_Return);
     };
+}
+
+/// Puts `text` on the clipboard and pastes it over the pre-filled answer with Ctrl+V.
+void FuegeEin(QLineEdit* feld, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    feld->selectAll();
+    QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+}
+
+/// Pastes `text` over the pre-filled answer and confirms.
+TDialogDiener::Handler Eingefuegt(const QString& text)
+{
+    return [=](QDialog& dialog) {
+        auto* feld = dialog.findChild<QLineEdit*>();
+        QVERIFY(feld != nullptr);
+        FuegeEin(feld, text);
+        QTest::keyClick(feld, Qt::Key_Return);
+    };
+}
+
+/// How a box shows its message, for the checks.
+struct TGezeigt {
+    QString text;      // the box's text
+    QString angezeigt; // the text of the label that shows it
+    bool eigenesVersteckt = false;
+    bool imBildschirm = false;
+    bool imKasten = false;
+    bool ganzHoch = false; // the label is as high as its lines at its width
+    int hoehe = 0;
+};
+
+/// Looks at the box as it is shown and closes it.
+TDialogDiener::Handler Sieh(TGezeigt& g)
+{
+    return [&g](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        QVERIFY(box != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        g.text = box->text();
+        auto* label = box->findChild<QLabel*>(QStringLiteral("meldungstext"));
+        QVERIFY(label != nullptr);
+        QVERIFY(label->isVisible());
+        g.angezeigt = label->text();
+        auto* eigenes = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        g.eigenesVersteckt = eigenes == nullptr || !eigenes->isVisible();
+        g.imBildschirm = box->screen()->availableGeometry().contains(box->frameGeometry());
+        g.imKasten = box->rect().contains(label->geometry());
+        g.ganzHoch = label->heightForWidth(label->width()) <= label->height();
+        g.hoehe = label->height();
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+}
+
+QString Absatz()
+{
+    QString absatz = QStringLiteral(
+        "Ein binärer Suchbaum ordnet seine Schlüssel so, dass links jedes Knotens nur kleinere "
+        "und rechts nur größere stehen; darum findet man einen Schlüssel, indem man von der "
+        "Wurzel aus absteigt und bei jedem Knoten nur eine Seite weiterverfolgt, so oft, bis er "
+        "gefunden ist.");
+    absatz.truncate(TEingabeDialog::MaxLaenge);
+    return absatz;
 }
 
 } // namespace
@@ -209,6 +278,146 @@ private slots:
         // The rest goes with a new tree, as deep as it still is.
         f->Form().mi_stringClick();
         QCOMPARE(f->Form().suchbaum, nullptr);
+    }
+
+    void longMessageFits_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<bool>("einfuegen");
+        QTest::newRow("255 nines typed") << QString(255, u'9') << false;
+        QTest::newRow("255 wide letters typed") << QString(255, u'W') << false;
+        QTest::newRow("a paragraph pasted") << Absatz() << true;
+        QTest::newRow("a short answer") << QStringLiteral("abc") << false;
+    }
+
+    // The message quotes the whole answer, and all of it is inside the box, and the box inside
+    // the screen: a long word wraps where it reaches the box's edge.
+    void longMessageFits()
+    {
+        QFETCH(QString, antwort);
+        QFETCH(bool, einfuegen);
+        TGezeigt g;
+        diener->Dann(einfuegen ? Eingefuegt(antwort) : Antwort(antwort));
+        diener->Dann(Sieh(g));
+        Druecke(f->Fenster(), Qt::Key_F4);
+        QVERIFY(diener->Fertig());
+
+        const QString meldung = "'" + antwort + "' ist kein gültiger Integerwert.";
+        QCOMPARE(g.text, meldung);
+        QCOMPARE(g.angezeigt, meldung);
+        QVERIFY(g.eigenesVersteckt);
+        QVERIFY(g.imBildschirm);
+        QVERIFY(g.imKasten);
+        QVERIFY(g.ganzHoch);
+        if (antwort.size() < 10)
+            QVERIFY2(g.hoehe < 2 * QFontMetrics(QApplication::font()).height(),
+                     "a short message takes more than one line");
+        QCOMPARE(f->Form().suchbaum, nullptr);
+    }
+
+    // The notice keeps its two lines, each one line of the box.
+    void noticeKeepsItsLines()
+    {
+        TGezeigt g;
+        diener->Dann(Sieh(g));
+        Druecke(f->Fenster(), Qt::Key_F9);
+        QVERIFY(diener->Fertig());
+        QCOMPARE(g.angezeigt, QStringLiteral("Ermittlung der Knotenanzahl im Baum\n"
+                                             "Diese Option ist noch nicht implementiert."));
+        QVERIFY(g.imBildschirm && g.imKasten && g.ganzHoch);
+        const int zeile = QFontMetrics(QApplication::font()).height();
+        QVERIFY(g.hoehe >= 2 * zeile - 2 && g.hoehe < 3 * zeile);
+    }
+
+    // Pasted line breaks are taken out and the lines joined, as a browser's one-line field
+    // does; the message quotes the answer as it was taken.
+    void lineBreakIsTakenOut_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("eingefuegt");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("meldung"); // empty: the key is inserted
+        QTest::addColumn<QString>("schluessel");
+
+        const QString kein = QStringLiteral("'%1' ist kein gültiger Integerwert.");
+        QTest::newRow("number over two lines") << 0 << QStringLiteral("12\n34") << "1234"
+                                               << ""
+                                               << "1234";
+        QTest::newRow("number with the line end of a spreadsheet cell")
+            << 0 << QStringLiteral("563\r\n") << "563"
+            << ""
+            << "563";
+        QTest::newRow("words over two lines, blank kept")
+            << 0 << QStringLiteral("zwei \nZeilen") << "zwei Zeilen" << kein.arg("zwei Zeilen")
+            << "";
+        QTest::newRow("text with Windows line ends") << 1 << QStringLiteral("a\r\nb\r\n") << "ab"
+                                                     << ""
+                                                     << "ab";
+        QTest::newRow("text with Unicode separators")
+            << 1 << QStringLiteral(u"x\u2028y\u2029z\u0085.") << "xyz."
+            << ""
+            << "xyz.";
+        QTest::newRow("only line breaks") << 1 << QStringLiteral("\n\n") << ""
+                                          << ""
+                                          << "";
+    }
+
+    void lineBreakIsTakenOut()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, eingefuegt);
+        QFETCH(QString, feld);
+        QFETCH(QString, meldung);
+        QFETCH(QString, schluessel);
+        f->Form().baumart = art;
+        QString imFeld;
+        diener->Dann([&](QDialog& dialog) {
+            auto* f = dialog.findChild<QLineEdit*>();
+            FuegeEin(f, eingefuegt);
+            imFeld = f->text();
+            QTest::keyClick(f, Qt::Key_Return);
+        });
+        TGezeigt g;
+        if (!meldung.isEmpty())
+            diener->Dann(Sieh(g));
+        Druecke(f->Fenster(), Qt::Key_F4);
+        QVERIFY(diener->Fertig());
+        QCOMPARE(imFeld, feld);
+        if (meldung.isEmpty()) {
+            QVERIFY(f->Form().suchbaum != nullptr);
+            QCOMPARE(QString::fromStdString(f->Form().suchbaum->AlsText()), schluessel);
+        } else {
+            QCOMPARE(g.text, meldung);
+            QCOMPARE(f->Form().suchbaum, nullptr);
+        }
+    }
+
+    // The field keeps the caret where it was in the text that stays.
+    void caretAfterPasting()
+    {
+        diener->Dann([](QDialog& dialog) {
+            auto* f = dialog.findChild<QLineEdit*>();
+            f->setText(QStringLiteral("1289"));
+            f->setCursorPosition(2);
+            QGuiApplication::clipboard()->setText(QStringLiteral("3\n4\n"));
+            QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(f->text(), QStringLiteral("123489"));
+            QCOMPARE(f->cursorPosition(), 4);
+            QTest::keyClick(f, Qt::Key_Escape);
+        });
+        Druecke(f->Fenster(), Qt::Key_F4);
+        QVERIFY(diener->Fertig());
+    }
+
+    // A letter pasted as a base letter and a combining mark is taken as the composed letter.
+    void decomposedUmlautIsComposed()
+    {
+        f->Form().mi_stringClick();
+        diener->Dann(Eingefuegt(QStringLiteral(u"Mu\u0308ller q\u0308")));
+        Druecke(f->Fenster(), Qt::Key_F4);
+        QVERIFY(diener->Fertig());
+        QVERIFY(f->Form().suchbaum != nullptr);
+        QCOMPARE(f->Form().suchbaum->AlsText(), "Müller q?"_w1252);
     }
 
 private:
