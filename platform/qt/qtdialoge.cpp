@@ -166,9 +166,9 @@ private:
 class TBox : public QMessageBox {
 public:
     TBox(QMessageBox::Icon symbol, const QString& caption, const QString& text)
-        : QMessageBox(symbol, caption, text, QMessageBox::NoButton, Eltern()),
-          meldung(new TMeldungstext(text, this))
+        : QMessageBox(symbol, caption, text, QMessageBox::NoButton, Eltern())
     {
+        meldung = new TMeldungstext(text, this);
         setDefaultButton(addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
         setEscapeButton(defaultButton());
         setTextFormat(Qt::PlainText);
@@ -194,6 +194,8 @@ private:
     /// that label.
     void ZeigeMeldung()
     {
+        if (meldung == nullptr)
+            return;
         auto* eigenes =
             findChild<QLabel*>(QStringLiteral("qt_msgbox_label"), Qt::FindDirectChildrenOnly);
         if (eigenes == nullptr || layout() == nullptr || layout()->indexOf(eigenes) < 0) {
@@ -207,7 +209,8 @@ private:
         meldung->show();
     }
 
-    TMeldungstext* meldung;
+    /// Null until the constructor has made it: events may come before.
+    TMeldungstext* meldung = nullptr;
 };
 
 void ZeigeBox(QMessageBox::Icon symbol, const QString& caption, std::string_view text)

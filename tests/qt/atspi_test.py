@@ -28,7 +28,8 @@ import unittest
 import warnings
 
 FRIST = 20  # seconds for any one thing to happen
-GESAMT = 150  # seconds for the whole run
+START = 90  # seconds for the program to start, on a busy machine in the sanitizer build too
+GESAMT = 360  # seconds for the whole run
 
 PROGRAMM = None
 pyatspi = None
@@ -166,7 +167,7 @@ class Programm:
                     return a
             return None
 
-        self.anwendung = warte(anwendung, "the program on the accessibility bus")
+        self.anwendung = warte(anwendung, "the program on the accessibility bus", START)
         # Read afresh every time: nothing of the program is kept between two looks.
         self.anwendung.setCacheMask(0)
         self.rahmen = warte(lambda: finde(self.anwendung,
