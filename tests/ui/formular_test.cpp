@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 class BaumformularTest : public testing::Test {
@@ -61,7 +63,7 @@ TEST_F(BaumformularTest, Layout)
     EXPECT_EQ(form.suchbaum, nullptr);
     EXPECT_EQ(form.baumart, ArtInteger);
     EXPECT_EQ(fenster.pb.name, "Baumdiagramm");
-    EXPECT_EQ(fenster.pb.beschreibung, "Leerer Baum");
+    EXPECT_EQ(fenster.pb.beschreibung, "Integer-Baum: leer");
     EXPECT_TRUE(fenster.pb.schritte.empty()); // nothing drawn before the first command
 }
 
@@ -149,6 +151,11 @@ TEST_F(BaumformularTest, PlaceholdersChangeNothing)
 
 TEST_F(BaumformularTest, NewTreeOfEveryKindReleasesTheOldOne)
 {
+    // The description names the new tree's kind, so that a screen reader tells it.
+    const std::map<std::int32_t, std::string> leer = {{ArtInteger, "Integer-Baum: leer"},
+                                                      {ArtString, "String-Baum: leer"},
+                                                      {ArtPunkt, "Punkt-Baum: leer"},
+                                                      {ArtAdresse, "Adress-Baum: leer"}};
     for (const auto& [name, art] : NeueBaeume()) {
         FuelleMitZaehlknoten(form.suchbaum, {5, 3, 8});
         fenster.pb.schritte.clear();
@@ -157,7 +164,7 @@ TEST_F(BaumformularTest, NewTreeOfEveryKindReleasesTheOldOne)
         EXPECT_EQ(form.suchbaum, nullptr);
         EXPECT_EQ(form.baumart, art);
         EXPECT_TRUE(NurGeleert());
-        EXPECT_EQ(fenster.pb.beschreibung, "Leerer Baum");
+        EXPECT_EQ(fenster.pb.beschreibung, leer.at(art));
     }
     EXPECT_TRUE(dialoge.protokoll.empty());
 }
@@ -172,7 +179,7 @@ TEST_F(BaumformularTest, RedrawClearsForTheEmptyTreeAndDrawsTheSameTwice)
     fenster.pb.schritte.clear();
     ASSERT_TRUE(fenster.Waehle("mi_aktual"));
     EXPECT_EQ(fenster.pb.schritte, erstes);
-    EXPECT_EQ(fenster.pb.beschreibung, "50 (links 30, rechts 70)");
+    EXPECT_EQ(fenster.pb.beschreibung, "Integer-Baum: 50 (links 30, rechts 70)");
 }
 
 TEST_F(BaumformularTest, ActivationRunsOnceAtStartUp)
@@ -209,7 +216,7 @@ TEST_F(BaumformularTest, AnErrorShowsTheErrorBoxAndChangesNothing)
     EXPECT_EQ(form.baumart, ArtPunkt);
     EXPECT_EQ(BaumText(form.suchbaum.get()), "(1|2)");
     EXPECT_TRUE(fenster.pb.schritte.empty()); // nothing drawn
-    EXPECT_EQ(fenster.pb.beschreibung, "(1|2)");
+    EXPECT_EQ(fenster.pb.beschreibung, "Punkt-Baum: (1|2)");
 }
 
 TEST_F(BaumformularTest, DescriptionFollowsEveryCommand)
@@ -217,10 +224,10 @@ TEST_F(BaumformularTest, DescriptionFollowsEveryCommand)
     dialoge.antworten = {"50", "30", "70", "40", TSkriptDialoge::Abbrechen};
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(fenster.Waehle("mi_Einf"));
-    EXPECT_EQ(fenster.pb.beschreibung, "50 (links 30 (rechts 40), rechts 70)");
+    EXPECT_EQ(fenster.pb.beschreibung, "Integer-Baum: 50 (links 30 (rechts 40), rechts 70)");
     dialoge.antworten = {"30"};
     ASSERT_TRUE(fenster.Waehle("mi_entf"));
-    EXPECT_EQ(fenster.pb.beschreibung, "50 (links 40, rechts 70)");
+    EXPECT_EQ(fenster.pb.beschreibung, "Integer-Baum: 50 (links 40, rechts 70)");
 }
 
 } // namespace
