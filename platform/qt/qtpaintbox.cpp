@@ -4,6 +4,7 @@
 #include "platform/qt/qttextcache_p.h"
 #include "platform/qt/zugang.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPen>
@@ -102,8 +103,14 @@ void TQtPaintBox::SetAccessibleDescription(std::string_view text)
 {
     // A screen reader announces every change, so an unchanged description is not set again.
     const QString beschreibung = ZuQString(text);
-    if (accessibleDescription() != beschreibung)
-        setAccessibleDescription(beschreibung);
+    if (accessibleDescription() == beschreibung)
+        return;
+    const QString vorher = accessibleDescription();
+    setAccessibleDescription(beschreibung);
+    // The description is the diagram's text too (platform/qt/zugang.h); a braille display
+    // that shows the text learns of the change from this.
+    QAccessibleTextUpdateEvent ereignis(this, 0, vorher, beschreibung);
+    QAccessible::updateAccessibility(&ereignis);
 }
 
 std::int32_t TQtPaintBox::Width() const { return width(); }

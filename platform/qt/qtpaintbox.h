@@ -41,6 +41,8 @@ public:
     std::int32_t Height() const override;
     TCanvas& Canvas() override { return *this; }
     void SetAccessibleName(std::string_view name) override;
+    /// The description is also the box's text for screen readers and braille displays
+    /// (platform/qt/zugang.h); a change is announced as a change of that text.
     void SetAccessibleDescription(std::string_view text) override;
 
     /// The picture as it stands, in device pixels (its devicePixelRatio tells how many per

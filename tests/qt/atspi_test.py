@@ -6,8 +6,8 @@ at-spi2-core's accessibility bus starts when asked for; accessibility is switche
 screen reader switches it on. The test reads the program's accessible tree over AT-SPI
 (pyatspi) and types like a user (xdotool). It checks:
 - the diagram: a chart named "Baumdiagramm" whose text, and description, is the tree with its
-  kind, after inserting keys and after starting a tree of another kind; the text read by word
-  and by character;
+  kind, after inserting keys and after starting a tree of another kind; each change reported
+  as a change of the text; the text read by word and by character;
 - the insert dialog's field: its pre-filled suggestion selected whole, and text attribute runs
   that cover the text to its end, so that the suggestion is read whole;
 - Qt's command-line options: started with -reverse, -stylesheet and -qwindowtitle, the program
@@ -33,13 +33,27 @@ GESAMT = 360  # seconds for the whole run
 
 PROGRAMM = None
 pyatspi = None
+GLib = None
+
+
+EREIGNISSE = []  # (type, source name, text) of every text change reported over AT-SPI
+
+
+def merke(ereignis):
+    try:
+        EREIGNISSE.append((ereignis.type, ereignis.source.name, ereignis.any_data))
+    except Exception:  # a source that went away meanwhile
+        pass
 
 
 def warte(bedingung, was, frist=FRIST):
-    """Polls `bedingung` until it gives something true, and returns that; fails after `frist`."""
+    """Polls `bedingung` until it gives something true, and returns that; fails after `frist`.
+    Between two looks the events that have come in are handed to their listeners."""
     ende = time.monotonic() + frist
     letzter_fehler = None
     while time.monotonic() < ende:
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             ergebnis = bedingung()
             if ergebnis:
@@ -76,8 +90,11 @@ class Umgebung:
         os.environ.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
 
         lesen, schreiben = os.pipe()
+        # -noreset: the accessibility bus's launcher connects to the X server and leaves it
+        # again, and a server that resets then would turn away the program starting just then.
         self.starte(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1024x768x24",
-                     "-nolisten", "tcp"], pass_fds=[schreiben], stderr=subprocess.DEVNULL)
+                     "-nolisten", "tcp", "-noreset"], pass_fds=[schreiben],
+                    stderr=subprocess.DEVNULL)
         os.close(schreiben)
         os.environ["DISPLAY"] = ":" + lies_zeile(lesen)
 
@@ -234,6 +251,9 @@ class AtspiTest(unittest.TestCase):
             p.ohne_dialog("Einfügen")
             diagramm = p.warte_auf_text(baum)
             self.assertEqual(diagramm.description, baum)
+            # The new text is announced as a change of the text, for a braille display.
+            warte(lambda: ("object:text-changed:insert", "Baumdiagramm", baum) in EREIGNISSE,
+                  "the change of the diagram's text to %r (seen: %r)" % (baum, EREIGNISSE[-3:]))
 
         # Read by word and by character, as a braille display pans and a screen reader reviews.
         text = diagramm.queryText()
@@ -305,7 +325,7 @@ class AtspiTest(unittest.TestCase):
 
 
 def main():
-    global PROGRAMM, UMGEBUNG, pyatspi
+    global PROGRAMM, UMGEBUNG, pyatspi, GLib
     if len(sys.argv) < 2:
         print(__doc__.strip().splitlines()[-3], file=sys.stderr)
         return 2
@@ -324,7 +344,10 @@ def main():
     UMGEBUNG = Umgebung()
     try:
         import pyatspi as modul  # only now: it connects to the bus named in the environment
+        from gi.repository import GLib as glib
         pyatspi = modul
+        GLib = glib
+        pyatspi.Registry.registerEventListener(merke, "object:text-changed")
         ergebnis = unittest.main(exit=False, verbosity=2).result
         return 0 if ergebnis.wasSuccessful() else 1
     finally:

@@ -340,8 +340,8 @@ void TestQtPaintBox::darkPaletteKeepsContrast()
 void TestQtPaintBox::accessibleAsChartWithText()
 {
     auto pb = NeueBox(200, 100);
-    pb->setAccessibleName(QStringLiteral("Baumdiagramm"));
-    pb->setAccessibleDescription(QStringLiteral("Integer-Baum: 50 (links 30)"));
+    pb->SetAccessibleName("Baumdiagramm");
+    pb->SetAccessibleDescription("Integer-Baum: 50 (links 30)");
     QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(pb.get());
     QVERIFY(zugang != nullptr);
     QCOMPARE(zugang->role(), QAccessible::Chart);
@@ -372,8 +372,10 @@ void TestQtPaintBox::accessibleAsChartWithText()
     text->setCursorPosition(99);
     QCOMPARE(text->cursorPosition(), 27);
 
-    // The text follows the description; nothing of it is kept.
-    pb->setAccessibleDescription(QStringLiteral("String-Baum: leer"));
+    // The text follows the description; nothing of it is kept. (That a change is announced
+    // as a change of the text, tests/qt/atspi_test.py sees over AT-SPI: the offscreen
+    // platform sends no accessibility events.)
+    pb->SetAccessibleDescription("String-Baum: leer");
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("String-Baum: leer"));
     QCOMPARE(text->cursorPosition(), 17);
 }
