@@ -418,7 +418,7 @@ TEST_F(FensterTest, WorkedExampleIsDrawnAndDescribed)
         BSTR beschreibung = nullptr;
         if (zugang->get_accDescription(selbst, &beschreibung) == S_OK)
             EXPECT_EQ(std::wstring(beschreibung ? beschreibung : L""),
-                      L"50 (links 30 (links 20, rechts 40), rechts 70 (rechts 80))");
+                      L"Integer-Baum: 50 (links 30 (links 20, rechts 40), rechts 70 (rechts 80))");
         else
             std::printf("get_accDescription: not given by this system's accessibility\n");
         SysFreeString(name);
