@@ -179,13 +179,7 @@ void TWin32PaintBox::NeuesBild()
     if (innen.right <= 0 || innen.bottom <= 0)
         return;
     bildgroesse = SIZE{innen.right, innen.bottom};
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = bildgroesse.cx;
-    info.bmiHeader.biHeight = -bildgroesse.cy; // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = FarbbildKopf(bildgroesse.cx, bildgroesse.cy);
     void* punkte = nullptr;
     TBitmap neu(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &punkte, nullptr, 0));
     if (!neu)

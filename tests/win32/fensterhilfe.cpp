@@ -201,13 +201,7 @@ TFoto::TFoto(HWND fenster)
     const HGDIOBJ vorher = SelectObject(kopie, bild);
     BitBlt(kopie, 0, 0, breite, hoehe, bildschirm, 0, 0, SRCCOPY);
     SelectObject(kopie, vorher);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = breite;
-    info.bmiHeader.biHeight = -hoehe;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = FarbbildKopf(breite, hoehe);
     GetDIBits(kopie, bild, 0, static_cast<UINT>(hoehe), punkte.data(), &info, DIB_RGB_COLORS);
     DeleteObject(bild);
     DeleteDC(kopie);

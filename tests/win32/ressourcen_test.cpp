@@ -18,13 +18,7 @@ std::vector<COLORREF> Symbol(int groesse)
     if (symbol == nullptr)
         return {};
     const HDC dc = CreateCompatibleDC(nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = groesse;
-    info.bmiHeader.biHeight = -groesse;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = FarbbildKopf(groesse, groesse);
     void* punkte = nullptr;
     const HBITMAP bild = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &punkte, nullptr, 0);
     const HGDIOBJ vorher = SelectObject(dc, bild);
