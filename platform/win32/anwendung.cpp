@@ -5,29 +5,17 @@
 #include "platform/win32/win32dialoge.h"
 #include "platform/win32/win32fenster.h"
 
-#include <commctrl.h>
-#include <objbase.h>
-
 #include <stdexcept>
 
+// Nothing is set up here ahead of need, to keep the start-up short: COM comes with the first
+// client that asks for the diagram's accessible object (TWin32PaintBox), the common controls
+// with the first dialog or box (TWin32Dialoge).
 struct TApplication::TPlattform {
-    TPlattform() : dialoge(Title()), vorher(SetzeDialoge(&dialoge))
-    {
-        // The accessibility of the diagram is given through COM (Dynamic Annotation).
-        com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-        INITCOMMONCONTROLSEX steuerelemente{sizeof steuerelemente, ICC_STANDARD_CLASSES};
-        InitCommonControlsEx(&steuerelemente);
-    }
-    ~TPlattform()
-    {
-        SetzeDialoge(vorher);
-        if (com)
-            CoUninitialize();
-    }
+    TPlattform() : dialoge(Title()), vorher(SetzeDialoge(&dialoge)) {}
+    ~TPlattform() { SetzeDialoge(vorher); }
 
     TWin32Dialoge dialoge;
     TDialoge* vorher;
-    bool com = false;
     TWin32Fensterbau fensterbau;
 };
 

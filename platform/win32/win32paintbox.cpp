@@ -77,6 +77,8 @@ TWin32PaintBox::~TWin32PaintBox()
         SetWindowLongPtrW(fenster.get(), GWLP_USERDATA, 0);
     if (dienste != nullptr)
         dienste->Release();
+    if (com)
+        CoUninitialize();
 }
 
 LRESULT CALLBACK TWin32PaintBox::Fensterprozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l)
@@ -117,6 +119,11 @@ LRESULT TWin32PaintBox::Nachricht(UINT nachricht, WPARAM w, LPARAM l)
         VerwirfBild();
         InvalidateRect(fenster.get(), nullptr, FALSE);
         return 0;
+    case WM_GETOBJECT:
+        // A screen reader or UI Automation asks for the box's accessible object: the
+        // annotations must be in place before the system's standard object answers it.
+        Zugang();
+        return DefWindowProcW(fenster.get(), nachricht, w, l);
     case WM_DPICHANGED_AFTERPARENT:
         UebernimmSchrift();
         VerwirfBild();
@@ -308,32 +315,42 @@ constexpr IID AnnotationsSchnittstelle = {
 
 } // namespace
 
-void TWin32PaintBox::Annotiere(const MSAAPROPID& eigenschaft, const std::wstring& text)
+void TWin32PaintBox::Zugang()
 {
-    if (!fenster)
+    if (gefragt || !fenster)
         return;
-    if (dienste == nullptr &&
-        FAILED(CoCreateInstance(AnnotationsDienst, nullptr, CLSCTX_INPROC_SERVER,
+    gefragt = true;
+    // A thread already in the multithreaded apartment (RPC_E_CHANGED_MODE) can use the
+    // service all the same; only a successful call is undone.
+    com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    if (FAILED(CoCreateInstance(AnnotationsDienst, nullptr, CLSCTX_INPROC_SERVER,
                                 AnnotationsSchnittstelle, reinterpret_cast<void**>(&dienste))))
         dienste = nullptr;
-    if (dienste != nullptr)
+    Annotiere(PROPID_ACC_NAME, zugangsname);
+    Annotiere(PROPID_ACC_DESCRIPTION, zugangsbeschreibung);
+    Annotiere(PROPID_ACC_VALUE, zugangsbeschreibung);
+}
+
+void TWin32PaintBox::Annotiere(const MSAAPROPID& eigenschaft, const std::wstring& text)
+{
+    if (fenster && dienste != nullptr)
         dienste->SetHwndPropStr(fenster.get(), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                                 eigenschaft, text.c_str());
 }
 
 void TWin32PaintBox::SetAccessibleName(std::string_view name)
 {
-    const std::wstring text = ZuUtf16(name);
-    SetWindowTextW(fenster.get(), text.c_str());
-    Annotiere(PROPID_ACC_NAME, text);
+    zugangsname = ZuUtf16(name);
+    SetWindowTextW(fenster.get(), zugangsname.c_str());
+    Annotiere(PROPID_ACC_NAME, zugangsname);
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, fenster.get(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 void TWin32PaintBox::SetAccessibleDescription(std::string_view beschreibung)
 {
-    const std::wstring text = ZuUtf16(beschreibung);
-    Annotiere(PROPID_ACC_DESCRIPTION, text);
-    Annotiere(PROPID_ACC_VALUE, text);
+    zugangsbeschreibung = ZuUtf16(beschreibung);
+    Annotiere(PROPID_ACC_DESCRIPTION, zugangsbeschreibung);
+    Annotiere(PROPID_ACC_VALUE, zugangsbeschreibung);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, fenster.get(), OBJID_CLIENT, CHILDID_SELF);
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, fenster.get(), OBJID_CLIENT, CHILDID_SELF);
 }

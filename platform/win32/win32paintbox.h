@@ -48,7 +48,9 @@ public:
     /// the box shows, as text. The system's accessibility of a child window is given them by
     /// Dynamic Annotation (IAccPropServices), the name also as the window's text; a change is
     /// announced (EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE,
-    /// EVENT_OBJECT_VALUECHANGE).
+    /// EVENT_OBJECT_VALUECHANGE). The annotation service, and COM on the box's thread with it,
+    /// is taken when a client first asks for the box's accessible object (WM_GETOBJECT), before
+    /// that object answers, and is given every text set so far; start-up does no COM at all.
     void SetAccessibleName(std::string_view name) override;
     void SetAccessibleDescription(std::string_view beschreibung) override;
 
@@ -78,8 +80,12 @@ private:
     /// the window has no size.
     bool Bild();
     void NeuesBild();
-    /// Gives the box's client area a text property for screen readers (Dynamic Annotation);
-    /// where the system has no annotation service, it stays unset.
+    /// At the first request for the box's accessible object: COM on this thread, the
+    /// annotation service, and the texts kept until then.
+    void Zugang();
+    /// Gives the box's client area a text property for screen readers (Dynamic Annotation),
+    /// once a client has asked for it; where the system has no annotation service, it stays
+    /// unset.
     void Annotiere(const GUID& eigenschaft, const std::wstring& text);
     void Fuelle();
     /// A logical coordinate in device pixels.
@@ -90,7 +96,15 @@ private:
     void Zeige(RECT bereich) const;
 
     TFont fensterschrift;
-    /// The system's annotation service, taken at the first use; null where there is none.
+    /// What a screen reader is told, kept for the first client.
+    std::wstring zugangsname;
+    std::wstring zugangsbeschreibung;
+    /// A client has asked for the box's accessible object.
+    bool gefragt = false;
+    /// COM was initialized on the box's thread for the annotation service, and is uninitialized
+    /// with the box.
+    bool com = false;
+    /// The system's annotation service, taken at the first request; null where there is none.
     IAccPropServices* dienste = nullptr;
     UINT dpi = 96;
     /// The resolution the font and pen were made for; 0 before the first.
