@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -33,6 +34,49 @@ void ZentriereAufBildschirm(HWND fenster)
                  frei.top + (frei.bottom - frei.top - hoehe) / 2, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+/// The common controls of version 6, which the manifest asks for: the look of the system in
+/// the input dialog and the boxes, and the subclassing of the input field. comctl32.dll is
+/// loaded at the first dialog or box rather than with the program (it is not imported): Wine
+/// registers all its window classes whenever it is loaded, about a tenth of the start-up.
+/// Loaded under the program's manifest, the name leads to the side-by-side assembly.
+struct TSteuerelemente {
+    decltype(&SetWindowSubclass) setWindowSubclass = nullptr;
+    decltype(&RemoveWindowSubclass) removeWindowSubclass = nullptr;
+    decltype(&DefSubclassProc) defSubclassProc = nullptr;
+
+    /// Loaded and set up on the first call; false where the system has no common controls.
+    static const TSteuerelemente& Laden()
+    {
+        static const TSteuerelemente geladen = [] {
+            TSteuerelemente s;
+            const HMODULE modul =
+                LoadLibraryExW(L"comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+            if (modul == nullptr)
+                return s;
+            auto funktion = [modul](auto& zeiger, const char* name) {
+                zeiger = reinterpret_cast<std::remove_reference_t<decltype(zeiger)>>(
+                    reinterpret_cast<void*>(GetProcAddress(modul, name)));
+            };
+            decltype(&InitCommonControlsEx) initCommonControlsEx = nullptr;
+            funktion(initCommonControlsEx, "InitCommonControlsEx");
+            funktion(s.setWindowSubclass, "SetWindowSubclass");
+            funktion(s.removeWindowSubclass, "RemoveWindowSubclass");
+            funktion(s.defSubclassProc, "DefSubclassProc");
+            if (initCommonControlsEx != nullptr) {
+                INITCOMMONCONTROLSEX klassen{sizeof klassen, ICC_STANDARD_CLASSES};
+                initCommonControlsEx(&klassen);
+            }
+            return s;
+        }();
+        return geladen;
+    }
+    explicit operator bool() const noexcept
+    {
+        return setWindowSubclass != nullptr && removeWindowSubclass != nullptr &&
+               defSubclassProc != nullptr;
+    }
+};
 
 /// The program's window that a dialog opened now belongs to, or null.
 HWND Besitzer() { return GetActiveWindow(); }
@@ -127,9 +171,10 @@ LRESULT CALLBACK Feldprozedur(HWND feld, UINT nachricht, WPARAM w, LPARAM l, UIN
         });
         return 0;
     }
+    const TSteuerelemente& steuerelemente = TSteuerelemente::Laden();
     if (nachricht == WM_NCDESTROY)
-        RemoveWindowSubclass(feld, &Feldprozedur, 0);
-    return DefSubclassProc(feld, nachricht, w, l);
+        steuerelemente.removeWindowSubclass(feld, &Feldprozedur, 0);
+    return steuerelemente.defSubclassProc(feld, nachricht, w, l);
 }
 
 /// What the input dialog shows and what it answers.
@@ -154,7 +199,7 @@ INT_PTR CALLBACK Dialogprozedur(HWND dialog, UINT nachricht, WPARAM w, LPARAM l)
             const HWND feld = GetDlgItem(dialog, IdFeld);
             // Room for 255 characters of two units each; Begrenze counts the characters.
             SendMessageW(feld, EM_LIMITTEXT, 2 * TWin32Dialoge::MaxLaenge, 0);
-            SetWindowSubclass(feld, &Feldprozedur, 0, 0);
+            TSteuerelemente::Laden().setWindowSubclass(feld, &Feldprozedur, 0, 0);
             SetWindowTextW(feld, eingabe->text.c_str());
             SendMessageW(feld, EM_SETSEL, 0, -1);
             ZentriereAufBildschirm(dialog);
@@ -334,6 +379,7 @@ std::wstring UmbrichLangeWoerter(std::wstring text, HWND besitzer)
 void ZeigeBox(std::string_view text, const std::wstring& caption, UINT symbol)
 {
     const HWND besitzer = Besitzer();
+    TSteuerelemente::Laden();
     const std::wstring botschaft = UmbrichLangeWoerter(ZuUtf16(text), besitzer);
     zentrierHaken = SetWindowsHookExW(WH_CBT, &Zentrierer, nullptr, GetCurrentThreadId());
     MessageBoxW(besitzer, botschaft.c_str(), caption.c_str(),
@@ -348,18 +394,15 @@ void ZeigeBox(std::string_view text, const std::wstring& caption, UINT symbol)
 
 bool TWin32Dialoge::InputQuery(std::string_view caption, std::string_view prompt, std::string& text)
 {
-    static const TVorlage vorlage = [] {
-        // The controls of the template, in the look of the common controls the manifest asks for.
-        INITCOMMONCONTROLSEX steuerelemente{sizeof steuerelemente, ICC_STANDARD_CLASSES};
-        InitCommonControlsEx(&steuerelemente);
-        return Eingabevorlage();
-    }();
+    static const TVorlage vorlage = Eingabevorlage();
     TEingabe eingabe{ZuUtf16(caption), ZuUtf16(prompt), ZuUtf16(text)};
+    // -1: the dialog could not be made, or the field not subclassed. A dialog that went with
+    // its window (the window was closed while it was open) answers 0, as a cancel.
     const INT_PTR ergebnis =
-        DialogBoxIndirectParamW(GetModuleHandleW(nullptr), vorlage.Daten(), Besitzer(),
-                                &Dialogprozedur, reinterpret_cast<LPARAM>(&eingabe));
-    // -1: the dialog could not be made. A dialog that went with its window (the window was
-    // closed while it was open) answers 0, as a cancel.
+        TSteuerelemente::Laden()
+            ? DialogBoxIndirectParamW(GetModuleHandleW(nullptr), vorlage.Daten(), Besitzer(),
+                                      &Dialogprozedur, reinterpret_cast<LPARAM>(&eingabe))
+            : -1;
     if (ergebnis == -1)
         throw Exception("Der Eingabedialog kann nicht geöffnet werden"_w1252);
     if (ergebnis != IDOK)

@@ -93,6 +93,9 @@ TEST_F(DialogeTest, InputDialogShowsCaptionPromptSuggestionAllSelectedAndTwoButt
         EXPECT_EQ(LOWORD(SendMessageW(dialog, DM_GETDEFID, 0, 0)), IDOK);
         EXPECT_EQ(GetDlgCtrlID(knoepfe[0]), IDOK);
         EXPECT_EQ(GetDlgCtrlID(knoepfe[1]), IDCANCEL);
+        // In the look of the system: the controls of version 6, as the manifest asks.
+        for (const HWND steuerelement : {texte[0], feld, knoepfe[0], knoepfe[1]})
+            EXPECT_TRUE(VonSteuerelementen6(steuerelement)) << Text(steuerelement);
 
         EXPECT_TRUE(Zentriert(dialog));
         EXPECT_EQ(GetWindow(dialog, GW_OWNER), haupt.Handle());
@@ -349,6 +352,8 @@ TEST_P(BoxTest, ShowsCaptionIconTextAndOneOk)
                                   L"implementiert.");
         EXPECT_EQ(Symbol(box), fall.symbol ? LoadIconW(nullptr, fall.symbol) : nullptr);
         EXPECT_EQ(Knoepfe(box), std::vector<std::wstring>{L"OK"});
+        for (const HWND knopf : Kinder(box, L"Button"))
+            EXPECT_TRUE(VonSteuerelementen6(knopf)) << "a button of the older controls";
         EXPECT_TRUE(Zentriert(box));
         EXPECT_FALSE(IsWindowEnabled(haupt.Handle())) << "the window is not locked while modal";
         Taste(VK_RETURN);

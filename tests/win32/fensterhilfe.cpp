@@ -110,6 +110,27 @@ std::wstring Klasse(HWND fenster)
     return name;
 }
 
+bool IstSteuerelemente6(HMODULE modul)
+{
+    wchar_t pfad[MAX_PATH] = {};
+    if (modul == nullptr || GetModuleFileNameW(modul, pfad, MAX_PATH) == 0)
+        return false;
+    std::wstring klein(pfad);
+    CharLowerW(klein.data());
+    return klein.find(L"microsoft.windows.common-controls") != std::wstring::npos &&
+           klein.find(L"_6.0.") != std::wstring::npos && klein.ends_with(L"\\comctl32.dll");
+}
+
+bool VonSteuerelementen6(HWND fenster)
+{
+    const auto prozedur = GetClassLongPtrW(fenster, GCLP_WNDPROC);
+    HMODULE modul = nullptr;
+    return GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                  GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              reinterpret_cast<LPCWSTR>(prozedur), &modul) &&
+           IstSteuerelemente6(modul);
+}
+
 std::vector<HWND> Kinder(HWND fenster, std::wstring_view klasse)
 {
     std::vector<HWND> kinder;

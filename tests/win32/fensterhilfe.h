@@ -28,6 +28,13 @@ std::wstring RuhigerText(HWND fenster);
 std::wstring Klasse(HWND fenster);
 /// The child windows of `fenster` of a window class, in the order of the dialog.
 std::vector<HWND> Kinder(HWND fenster, std::wstring_view klasse);
+/// Whether `modul` is the comctl32.dll of the common controls of version 6, the side-by-side
+/// assembly the manifest asks for. (Wine's copy there calls itself 5.81 in DllGetVersion, so
+/// the place it was loaded from is what tells.)
+bool IstSteuerelemente6(HMODULE modul);
+/// Whether `fenster` is a control of version 6: its window class's procedure lies in that
+/// comctl32.dll, not in user32.dll's older controls of the same name.
+bool VonSteuerelementen6(HWND fenster);
 
 /// The icon a message box shows, or null.
 HICON Symbol(HWND box);

@@ -1,6 +1,8 @@
 // The program's resources, as Windows reads them from the program file: this test program
 // carries the same icon, version and manifest as quorbel.exe.
 
+#include "fensterhilfe.h"
+
 #include "platform/win32/win32.h"
 
 #include <gtest/gtest.h>
@@ -99,8 +101,7 @@ TEST(VersionTest, NamesTheProgramAndItsVersion)
 }
 
 // The manifest asks for the common controls of version 6: the loader takes comctl32.dll from
-// that side-by-side assembly. (Wine's copy there calls itself 5.81 in DllGetVersion, so the
-// place it was loaded from is what tells.)
+// that side-by-side assembly.
 TEST(ManifestTest, CommonControlsComeFromTheAssemblyOfVersion6)
 {
     ACTCTX_SECTION_KEYED_DATA umleitung{};
@@ -109,12 +110,7 @@ TEST(ManifestTest, CommonControlsComeFromTheAssemblyOfVersion6)
                                          L"comctl32.dll", &umleitung));
     const HMODULE steuerelemente = LoadLibraryW(L"comctl32.dll");
     ASSERT_NE(steuerelemente, nullptr);
-    wchar_t pfad[MAX_PATH] = {};
-    GetModuleFileNameW(steuerelemente, pfad, MAX_PATH);
-    std::wstring klein(pfad);
-    CharLowerW(klein.data());
-    EXPECT_NE(klein.find(L"microsoft.windows.common-controls"), std::wstring::npos);
-    EXPECT_NE(klein.find(L"_6.0."), std::wstring::npos);
+    EXPECT_TRUE(IstSteuerelemente6(steuerelemente));
     FreeLibrary(steuerelemente);
 }
 
