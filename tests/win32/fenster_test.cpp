@@ -17,7 +17,9 @@
 
 #include <oleacc.h>
 
+#include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,39 @@ int Tinte(HWND pb)
         for (int x = 0; x < foto.Breite(); ++x)
             n += foto.Punkt(x, y) != GetSysColor(COLOR_BTNFACE) ? 1 : 0;
     return n;
+}
+
+/// What a screen reader is told of a window through its accessible object: the name, and the
+/// description where the system's accessibility gives one.
+struct TZugang {
+    std::wstring name;
+    std::optional<std::wstring> beschreibung;
+};
+
+/// Asks as a screen reader does: the client area's accessible object, from its window.
+TZugang FrageZugang(HWND fenster)
+{
+    TZugang zugang;
+    IAccessible* objekt = nullptr;
+    if (AccessibleObjectFromWindow(fenster, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&objekt)) != S_OK ||
+        objekt == nullptr) {
+        ADD_FAILURE() << "no accessible object";
+        return zugang;
+    }
+    VARIANT selbst{};
+    selbst.vt = VT_I4;
+    selbst.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    EXPECT_EQ(objekt->get_accName(selbst, &name), S_OK);
+    zugang.name = name != nullptr ? name : L"";
+    BSTR beschreibung = nullptr;
+    if (objekt->get_accDescription(selbst, &beschreibung) == S_OK)
+        zugang.beschreibung = beschreibung != nullptr ? beschreibung : L"";
+    SysFreeString(name);
+    SysFreeString(beschreibung);
+    objekt->Release();
+    return zugang;
 }
 
 /// Waits until the window's thread has done what was asked of it before: a message sent to
@@ -404,28 +439,54 @@ TEST_F(FensterTest, WorkedExampleIsDrawnAndDescribed)
         EXPECT_EQ(tinte(w / 2 + w / 4 - w / 8, 2 * e), 0) << "70 has no left child";
 
         // What a screen reader asks of the diagram: its name, and its description and value.
-        IAccessible* zugang = nullptr;
-        ASSERT_EQ(AccessibleObjectFromWindow(pb, static_cast<DWORD>(OBJID_CLIENT),
-                                             __uuidof(IAccessible),
-                                             reinterpret_cast<void**>(&zugang)),
-                  S_OK);
-        VARIANT selbst{};
-        selbst.vt = VT_I4;
-        selbst.lVal = CHILDID_SELF;
-        BSTR name = nullptr;
-        EXPECT_EQ(zugang->get_accName(selbst, &name), S_OK);
-        EXPECT_EQ(std::wstring(name ? name : L""), L"Baumdiagramm");
-        BSTR beschreibung = nullptr;
-        if (zugang->get_accDescription(selbst, &beschreibung) == S_OK)
-            EXPECT_EQ(std::wstring(beschreibung ? beschreibung : L""),
+        const TZugang zugang = FrageZugang(pb);
+        EXPECT_EQ(zugang.name, L"Baumdiagramm");
+        if (zugang.beschreibung)
+            EXPECT_EQ(*zugang.beschreibung,
                       L"Integer-Baum: 50 (links 30 (links 20, rechts 40), rechts 70 (rechts 80))");
         else
             std::printf("get_accDescription: not given by this system's accessibility\n");
-        SysFreeString(name);
-        SysFreeString(beschreibung);
-        zugang->Release();
     });
     EXPECT_EQ(baumNachher, ".") << "the window released its tree when closed";
+}
+
+// The diagram's accessibility is set up only when a client first asks for it: a screen reader
+// that starts asking after some commands gets the texts of the tree as it is then, and those
+// of every command after.
+TEST_F(FensterTest, ScreenReaderAskingLateGetsTheCurrentTexts)
+{
+    Laufe([&](HWND haupt) {
+        FuegeEin(haupt, L"50");
+        FuegeEin(haupt, L"30");
+        const HWND pb = PaintBox(haupt);
+        const struct {
+            const char* schritt;
+            std::function<void()> befehl;
+            std::wstring beschreibung;
+        } schritte[] = {
+            {"first request, after two keys", [] {}, L"Integer-Baum: 50 (links 30)"},
+            {"a key inserted", [&] { FuegeEin(haupt, L"70"); },
+             L"Integer-Baum: 50 (links 30, rechts 70)"},
+            {"a new tree of texts",
+             [&] {
+                 Menuepfad(haupt, {'B', 'N', 'S'});
+             },
+             L"String-Baum: leer"},
+        };
+        bool beschrieben = false;
+        for (const auto& s : schritte) {
+            s.befehl();
+            Warte(haupt);
+            const TZugang zugang = FrageZugang(pb);
+            EXPECT_EQ(zugang.name, L"Baumdiagramm") << s.schritt;
+            if (zugang.beschreibung) {
+                beschrieben = true;
+                EXPECT_EQ(*zugang.beschreibung, s.beschreibung) << s.schritt;
+            }
+        }
+        if (!beschrieben)
+            std::printf("get_accDescription: not given by this system's accessibility\n");
+    });
 }
 
 // A new tree of any kind: the tree is gone and the paint box cleared at once.
