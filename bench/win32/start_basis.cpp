@@ -1,6 +1,6 @@
 // The baseline for the start-up on Windows: a bare main window with a native menu bar of the
-// same items and the same function keys in an accelerator table, shown maximized, painted
-// once, then ended.
+// same items and the same function keys in an accelerator table, the program's icon and
+// manifest, shown maximized, painted once, then ended.
 
 #include "startmessung.h"
 
@@ -80,6 +80,12 @@ int main()
     klasse.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     klasse.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     klasse.lpszClassName = L"Basis";
+    klasse.hIcon = static_cast<HICON>(LoadImageW(klasse.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                 GetSystemMetrics(SM_CXICON),
+                                                 GetSystemMetrics(SM_CYICON), LR_SHARED));
+    klasse.hIconSm = static_cast<HICON>(LoadImageW(klasse.hInstance, MAKEINTRESOURCEW(1),
+                                                   IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                   GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     RegisterClassExW(&klasse);
     const HWND fenster =
         CreateWindowExW(0, L"Basis", L"Suchbaum-Demonstration", WS_OVERLAPPEDWINDOW, 174, 148, 745,
