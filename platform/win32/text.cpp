@@ -2,6 +2,7 @@
 
 #include "platform/win1252.h"
 
+#include "platform/win32/systemfunktion.h"
 #include "platform/win32/win32.h"
 
 #include <climits>
@@ -46,14 +47,17 @@ std::wstring OhneEinzelneSurrogate(std::wstring_view text)
 /// The composed form (NFC) of well-formed UTF-16.
 std::wstring Komponiert(const std::wstring& text)
 {
-    if (text.empty())
+    // Windows 8 and later also have it in kernel32.dll, Windows 7 only in normaliz.dll.
+    static const auto normalizeString =
+        Systemfunktion<decltype(NormalizeString)>(L"normaliz.dll", "NormalizeString");
+    if (text.empty() || normalizeString == nullptr)
         return text;
     // A guess first, then the size the call asks for: composing rarely needs more room.
-    int platz = NormalizeString(NormalizationC, text.data(), Laenge(text.size()), nullptr, 0);
+    int platz = normalizeString(NormalizationC, text.data(), Laenge(text.size()), nullptr, 0);
     for (int versuch = 0; versuch < 4 && platz > 0; ++versuch) {
         std::wstring aus(static_cast<std::size_t>(platz), L'\0');
         const int n =
-            NormalizeString(NormalizationC, text.data(), Laenge(text.size()), aus.data(), platz);
+            normalizeString(NormalizationC, text.data(), Laenge(text.size()), aus.data(), platz);
         if (n > 0) {
             aus.resize(static_cast<std::size_t>(n));
             return aus;

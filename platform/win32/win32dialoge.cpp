@@ -2,6 +2,7 @@
 
 #include "platform/sysutils.h"
 #include "platform/win1252.h"
+#include "platform/win32/systemfunktion.h"
 #include "platform/win32/text.h"
 
 #include "platform/win32/win32.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -36,10 +36,8 @@ void ZentriereAufBildschirm(HWND fenster)
 }
 
 /// The common controls of version 6, which the manifest asks for: the look of the system in
-/// the input dialog and the boxes, and the subclassing of the input field. comctl32.dll is
-/// loaded at the first dialog or box rather than with the program (it is not imported): Wine
-/// registers all its window classes whenever it is loaded, about a tenth of the start-up.
-/// Loaded under the program's manifest, the name leads to the side-by-side assembly.
+/// the input dialog and the boxes, and the subclassing of the input field. Looked up at the
+/// first dialog or box (platform/win32/systemfunktion.h).
 struct TSteuerelemente {
     decltype(&SetWindowSubclass) setWindowSubclass = nullptr;
     decltype(&RemoveWindowSubclass) removeWindowSubclass = nullptr;
@@ -49,25 +47,16 @@ struct TSteuerelemente {
     static const TSteuerelemente& Laden()
     {
         static const TSteuerelemente geladen = [] {
-            TSteuerelemente s;
-            const HMODULE modul =
-                LoadLibraryExW(L"comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-            if (modul == nullptr)
-                return s;
-            auto funktion = [modul](auto& zeiger, const char* name) {
-                zeiger = reinterpret_cast<std::remove_reference_t<decltype(zeiger)>>(
-                    reinterpret_cast<void*>(GetProcAddress(modul, name)));
-            };
-            decltype(&InitCommonControlsEx) initCommonControlsEx = nullptr;
-            funktion(initCommonControlsEx, "InitCommonControlsEx");
-            funktion(s.setWindowSubclass, "SetWindowSubclass");
-            funktion(s.removeWindowSubclass, "RemoveWindowSubclass");
-            funktion(s.defSubclassProc, "DefSubclassProc");
-            if (initCommonControlsEx != nullptr) {
+            constexpr wchar_t dll[] = L"comctl32.dll";
+            if (const auto init =
+                    Systemfunktion<decltype(InitCommonControlsEx)>(dll, "InitCommonControlsEx")) {
                 INITCOMMONCONTROLSEX klassen{sizeof klassen, ICC_STANDARD_CLASSES};
-                initCommonControlsEx(&klassen);
+                init(&klassen);
             }
-            return s;
+            return TSteuerelemente{
+                Systemfunktion<decltype(SetWindowSubclass)>(dll, "SetWindowSubclass"),
+                Systemfunktion<decltype(RemoveWindowSubclass)>(dll, "RemoveWindowSubclass"),
+                Systemfunktion<decltype(DefSubclassProc)>(dll, "DefSubclassProc")};
         }();
         return geladen;
     }

@@ -1,6 +1,7 @@
 #include "platform/win32/win32paintbox.h"
 
 #include "platform/dialoge.h"
+#include "platform/win32/systemfunktion.h"
 #include "platform/win32/text.h"
 
 #include <oleacc.h>
@@ -29,9 +30,8 @@ ATOM Registriere(WNDPROC prozedur)
 /// every screen has the system's resolution.
 UINT DpiVon(HWND fenster)
 {
-    using TGetDpiForWindow = UINT(WINAPI*)(HWND);
-    static const auto getDpiForWindow = reinterpret_cast<TGetDpiForWindow>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    static const auto getDpiForWindow =
+        Systemfunktion<decltype(GetDpiForWindow)>(L"user32.dll", "GetDpiForWindow");
     if (getDpiForWindow != nullptr)
         if (const UINT dpi = getDpiForWindow(fenster); dpi != 0)
             return dpi;
@@ -78,7 +78,7 @@ TWin32PaintBox::~TWin32PaintBox()
     if (dienste != nullptr)
         dienste->Release();
     if (com)
-        CoUninitialize();
+        Systemfunktion<decltype(CoUninitialize)>(L"ole32.dll", "CoUninitialize")();
 }
 
 LRESULT CALLBACK TWin32PaintBox::Fensterprozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l)
@@ -320,10 +320,16 @@ void TWin32PaintBox::Zugang()
     if (gefragt || !fenster)
         return;
     gefragt = true;
+    const auto coInitializeEx =
+        Systemfunktion<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+    const auto coCreateInstance =
+        Systemfunktion<decltype(CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
+    if (coInitializeEx == nullptr || coCreateInstance == nullptr)
+        return;
     // A thread already in the multithreaded apartment (RPC_E_CHANGED_MODE) can use the
     // service all the same; only a successful call is undone.
-    com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    if (FAILED(CoCreateInstance(AnnotationsDienst, nullptr, CLSCTX_INPROC_SERVER,
+    com = SUCCEEDED(coInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    if (FAILED(coCreateInstance(AnnotationsDienst, nullptr, CLSCTX_INPROC_SERVER,
                                 AnnotationsSchnittstelle, reinterpret_cast<void**>(&dienste))))
         dienste = nullptr;
     Annotiere(PROPID_ACC_NAME, zugangsname);
