@@ -142,7 +142,8 @@ const std::vector<TBefehlsfall>& Befehlsfaelle()
         {"StrOnlyBlanks", ArtString, Drei(ArtString), true, {"   "}, {Text}, "50(30(   , .), 70)", Gezeichnet},
         {"StrEmpty", ArtString, Drei(ArtString), true, {""}, {Text}, "50(30(, .), 70)", Gezeichnet},
         {"StrUmlautsCutTo20", ArtString, Drei(ArtString), true, {Umlaute255}, {Text}, "50(30, 70(., " + Umlaute20 + "))", Gezeichnet},
-        {"StrOutsideWindows1252", ArtString, Drei(ArtString), true, {"łŁ中😀"}, {Text}, "50(30, 70(., ????))", Gezeichnet},
+        // Four question marks and "))" apart: "??)" would be a trigraph to an older compiler.
+        {"StrOutsideWindows1252", ArtString, Drei(ArtString), true, {"łŁ中😀"}, {Text}, "50(30, 70(., ????" "))", Gezeichnet},
         {"StrDelete", ArtString, Str("abc"), false, {"abc"}, {TextL}, ".", Gezeichnet},
         {"StrDeleteOtherCase", ArtString, Str("abc"), false, {"ABC"}, {TextL}, "abc", NichtVorhanden},
         // Point
