@@ -1,6 +1,7 @@
 #include "platform/win32/win32fenster.h"
 
 #include "platform/dialoge.h"
+#include "platform/win32/fensterprozedur.h"
 #include "platform/win32/text.h"
 
 #include <stdexcept>
@@ -48,7 +49,7 @@ UINT SystemDpi()
 
 TWin32Fenster::TWin32Fenster(TForm& form) : form(form)
 {
-    static const ATOM klasse = Registriere(&Fensterprozedur);
+    static const ATOM klasse = Registriere(&Fensterprozedur<TWin32Fenster>);
     if (klasse == 0)
         throw std::runtime_error("the window class cannot be registered");
     const HMENU menue = form.Menu != nullptr ? BaueMenue(form.Menu->Items, true) : nullptr;
@@ -126,16 +127,6 @@ bool TWin32Fenster::Kurzwahl(MSG& nachricht)
     if (nachricht.hwnd != fenster && !IsChild(fenster, nachricht.hwnd))
         return false;
     return TranslateAcceleratorW(fenster, tabelle.get(), &nachricht) != 0;
-}
-
-LRESULT CALLBACK TWin32Fenster::Fensterprozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l)
-{
-    auto* fenster = reinterpret_cast<TWin32Fenster*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (fenster == nullptr)
-        return DefWindowProcW(hwnd, nachricht, w, l);
-    LRESULT ergebnis = 0;
-    FuehreAus([&] { ergebnis = fenster->Nachricht(nachricht, w, l); });
-    return ergebnis;
 }
 
 LRESULT TWin32Fenster::Nachricht(UINT nachricht, WPARAM w, LPARAM l)

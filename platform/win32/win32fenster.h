@@ -42,7 +42,8 @@ public:
     TWin32PaintBox& Win32PaintBox() const { return *pb; }
 
 private:
-    static LRESULT CALLBACK Fensterprozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l);
+    template <class T>
+    friend LRESULT CALLBACK Fensterprozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l);
     LRESULT Nachricht(UINT nachricht, WPARAM w, LPARAM l);
     HMENU BaueMenue(const std::vector<TMenuItem*>& items, bool leiste);
 

@@ -1,6 +1,7 @@
 #include "platform/win32/win32paintbox.h"
 
 #include "platform/dialoge.h"
+#include "platform/win32/fensterprozedur.h"
 #include "platform/win32/systemfunktion.h"
 #include "platform/win32/text.h"
 
@@ -56,7 +57,7 @@ int TextLaenge(const std::wstring& text)
 TWin32PaintBox::TWin32PaintBox(HWND eltern, TFont schrift)
     : fensterschrift(std::move(schrift)), dc(CreateCompatibleDC(nullptr))
 {
-    static const ATOM klasse = Registriere(&Fensterprozedur);
+    static const ATOM klasse = Registriere(&Fensterprozedur<TWin32PaintBox>);
     if (klasse == 0 || !dc)
         throw std::runtime_error("the paint box cannot be created");
     leeresBild = GetCurrentObject(dc.get(), OBJ_BITMAP);
@@ -81,25 +82,15 @@ TWin32PaintBox::~TWin32PaintBox()
         Systemfunktion<decltype(CoUninitialize)>(L"ole32.dll", "CoUninitialize")();
 }
 
-LRESULT CALLBACK TWin32PaintBox::Fensterprozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l)
-{
-    auto* box = reinterpret_cast<TWin32PaintBox*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (box == nullptr)
-        return DefWindowProcW(hwnd, nachricht, w, l);
-    if (nachricht == WM_NCDESTROY) {
-        // Destroyed with its parent: the handle is no longer the box's to destroy.
-        box->fenster.release();
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        return DefWindowProcW(hwnd, nachricht, w, l);
-    }
-    LRESULT ergebnis = 0;
-    FuehreAus([&] { ergebnis = box->Nachricht(nachricht, w, l); });
-    return ergebnis;
-}
-
 LRESULT TWin32PaintBox::Nachricht(UINT nachricht, WPARAM w, LPARAM l)
 {
     switch (nachricht) {
+    case WM_NCDESTROY: {
+        // Destroyed with its parent: the handle is no longer the box's to destroy.
+        const HWND hwnd = fenster.release();
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        return DefWindowProcW(hwnd, nachricht, w, l);
+    }
     case WM_ERASEBKGND:
         return 1; // the picture covers the whole window
     case WM_PAINT: {

@@ -66,7 +66,8 @@ private:
     std::int32_t TextWidth(std::string_view text) override;
     std::int32_t TextHeight(std::string_view text) override;
 
-    static LRESULT CALLBACK Fensterprozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l);
+    template <class T>
+    friend LRESULT CALLBACK Fensterprozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l);
     LRESULT Nachricht(UINT nachricht, WPARAM w, LPARAM l);
 
     /// Takes the system's colours, and the font and pen for the window's resolution if that
