@@ -27,6 +27,8 @@ public:
 
     /// Fills the whole box with the window's colour; done on screen before it returns.
     virtual void Refresh() = 0;
+    /// The box's size in logical pixels, the unit of every drawing call: on a screen of 150 %
+    /// a backend draws each of them as one and a half of the screen's.
     virtual std::int32_t Width() const = 0;
     virtual std::int32_t Height() const = 0;
     virtual TCanvas& Canvas() = 0;

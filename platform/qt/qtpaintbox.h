@@ -36,7 +36,6 @@ public:
     /// widget before it returns. The picture then matches the widget's current size and pixel
     /// ratio, and texts and lines are drawn in the widget's font and colours.
     void Refresh() override;
-    /// The widget's size in logical pixels, the unit of every drawing call.
     std::int32_t Width() const override;
     std::int32_t Height() const override;
     TCanvas& Canvas() override { return *this; }

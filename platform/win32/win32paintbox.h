@@ -39,7 +39,6 @@ public:
     /// returns. The picture then matches the window's size and resolution, and the system's
     /// colours are taken anew.
     void Refresh() override;
-    /// The window's size in logical pixels, the unit of every drawing call.
     std::int32_t Width() const override;
     std::int32_t Height() const override;
     TCanvas& Canvas() override { return *this; }
