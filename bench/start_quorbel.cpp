@@ -2,14 +2,14 @@
 
 #include "startmessung.h"
 
-#include "platform/anwendung.h"
-#include "platform/qt/qtfenster.h"
+#include "backends/qt/fenster.h"
+#include "gui/anwendung.h"
 #include "ui/baumformular.h"
 
 int main(int argc, char** argv)
 {
     TApplication application(argc, argv);
     F_Baum = &application.CreateForm<TF_Baum>();
-    TNachErstemBild ende(static_cast<TQtFenster&>(F_Baum->Fenster()).Hauptfenster());
+    TNachErstemBild ende(static_cast<TNativFenster&>(F_Baum->Fenster()).Hauptfenster());
     return application.Run();
 }

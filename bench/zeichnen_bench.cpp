@@ -9,10 +9,10 @@
 // mostly the texts it had before; and three trees in turn, so that every drawing meets texts
 // that the paint box has not measured yet.
 
+#include "backends/qt/paintbox.h"
+#include "backends/qt/text.h"
 #include "display/baumanzeige.h"
 #include "keys/suchbaumarten.h"
-#include "platform/qt/qtpaintbox.h"
-#include "platform/qt/qttext.h"
 
 #include "paarweise.h"
 
@@ -62,7 +62,7 @@ const TSuchBaum* Baum(std::int64_t knoten, int nummer)
     return baum.get();
 }
 
-TQtPaintBox* paintBox = nullptr;
+TNativPaintBox* paintBox = nullptr;
 
 /// What the drawing sends to the canvas, the texts converted and measured beforehand in the
 /// font that the paint box uses.
@@ -220,7 +220,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
-    TQtPaintBox pb;
+    TNativPaintBox pb;
     QFont schrift("Arial");
     schrift.setPixelSize(13);
     pb.setFont(schrift);

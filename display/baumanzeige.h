@@ -9,7 +9,7 @@
 ///    then the right; what is drawn later covers what lies beneath.
 /// Nothing is stored between drawings; the display texts are asked anew every time.
 
-#include "platform/paintbox.h"
+#include "gui/paintbox.h"
 #include "tree/binbaum.h"
 
 #include <cstdint>

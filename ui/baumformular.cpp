@@ -1,7 +1,7 @@
 #include "ui/baumformular.h"
 
 #include "display/baumanzeige.h"
-#include "platform/dialoge.h"
+#include "gui/dialoge.h"
 #include "platform/win1252.h"
 #include "platform/zufall.h"
 #include "ui/baumbefehle.h"
@@ -13,7 +13,8 @@ TF_Baum* F_Baum = nullptr;
 namespace {
 
 /// One item of the menu: where it hangs (the menu bar for none), its name and caption, its
-/// function key and its handler (none for a menu or a separator).
+/// function key and its handler (none for a menu or a separator). The items under "Neuer Baum"
+/// are the rows of the table of kinds.
 struct TMenuZeile {
     TMenuItem TF_Baum::*item;
     TMenuItem TF_Baum::*oben;
@@ -39,10 +40,6 @@ const TMenuZeile Menue[] = {
     {&F::mi_beenden,        &F::mi_datei,     "mi_beenden",        "&Beenden"_w1252,           Keiner, &F::mi_beendenClick},
     {&F::mi_bearbeiten,     nullptr,          "mi_bearbeiten",     "&Bearbeiten"_w1252,        Keiner, nullptr},
     {&F::mi_neuerbaum,      &F::mi_bearbeiten, "mi_neuerbaum",     "&Neuer Baum"_w1252,        Keiner, nullptr},
-    {&F::mi_integer,        &F::mi_neuerbaum, "mi_integer",        "Integer"_w1252,            Keiner, &F::mi_integerClick},
-    {&F::mi_string,         &F::mi_neuerbaum, "mi_string",         "String"_w1252,             Keiner, &F::mi_stringClick},
-    {&F::mi_punkt,          &F::mi_neuerbaum, "mi_punkt",          "Punkt"_w1252,              Keiner, &F::mi_punktClick},
-    {&F::mi_adresse,        &F::mi_neuerbaum, "mi_adresse",        "Adresse"_w1252,            Keiner, &F::mi_adresseClick},
     {&F::mi_baum,           &F::mi_bearbeiten, "mi_baum",          "&Baum"_w1252,              Keiner, nullptr},
     {&F::mi_ausgleich,      &F::mi_baum,      "mi_ausgleich",      "&Ausgleichen"_w1252,       Keiner, &F::mi_ausgleichClick},
     {&F::mi_knoten,         &F::mi_bearbeiten, "mi_knoten",        "&Knoten"_w1252,            Keiner, nullptr},
@@ -84,6 +81,16 @@ TF_Baum::~TF_Baum() = default;
 void TF_Baum::BaueMenue()
 {
     mm_quorbel.Name = "mm_quorbel";
+    for (const TBaumartZeile& art : Baumarten()) {
+        TMenuItem& item = mi_baumarten.emplace_back();
+        item.Name = art.item;
+        item.Caption = art.caption;
+        item.OnClick = [this, art = art.art] {
+            NeuerBaum(art);
+            BeschreibeBaum();
+        };
+        mi_neuerbaum.Items.push_back(&item);
+    }
     for (const TMenuZeile& zeile : Menue) {
         TMenuItem& item = this->*zeile.item;
         item.Name = zeile.name;
@@ -101,24 +108,19 @@ void TF_Baum::BaueMenue()
 void TF_Baum::FormActivate()
 {
     Randomize();
-    baumart = ArtInteger;
+    baumart = TBaumart::Integer;
 }
 
 void TF_Baum::FormClose() { suchbaum.reset(); }
 
 void TF_Baum::mi_beendenClick() { Close(); }
 
-void TF_Baum::NeuerBaum(std::int32_t art)
+void TF_Baum::NeuerBaum(TBaumart art)
 {
     suchbaum.reset();
     pb_baum->Refresh();
     baumart = art;
 }
-
-void TF_Baum::mi_integerClick() { NeuerBaum(ArtInteger); }
-void TF_Baum::mi_stringClick() { NeuerBaum(ArtString); }
-void TF_Baum::mi_punktClick() { NeuerBaum(ArtPunkt); }
-void TF_Baum::mi_adresseClick() { NeuerBaum(ArtAdresse); }
 
 void TF_Baum::mi_aktualClick() { ZeichneBaum(suchbaum.get(), *pb_baum); }
 
@@ -184,27 +186,11 @@ void Beschreibe(const TBinBaum* knoten, std::string& text, std::size_t hoechsten
     text += ')';
 }
 
-/// The name that opens the description of a tree of this kind.
-const char* Baumname(std::int32_t baumart)
-{
-    switch (baumart) {
-    case ArtInteger:
-        return "Integer-Baum: ";
-    case ArtString:
-        return "String-Baum: ";
-    case ArtPunkt:
-        return "Punkt-Baum: ";
-    case ArtAdresse:
-        return "Adress-Baum: ";
-    }
-    return "Baum: ";
-}
-
 } // namespace
 
-std::string BaumBeschreibung(const TBinBaum* baum, std::int32_t baumart, std::size_t hoechstens)
+std::string BaumBeschreibung(const TBinBaum* baum, TBaumart baumart, std::size_t hoechstens)
 {
-    std::string text = Baumname(baumart);
+    std::string text = std::string(Baumart(baumart).name) + ": ";
     if (IstLeer(baum))
         text += "leer";
     else if (text.size() <= hoechstens)

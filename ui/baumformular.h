@@ -2,20 +2,21 @@
 /// The program's one window, free of any toolkit. How the pieces meet: the window owns the
 /// current tree (`suchbaum`, null when empty) and its kind (`baumart`); its layout and its menu
 /// (one table in baumformular.cpp) are what a backend builds the native window from
-/// (platform/form.h); every command is the handler of a menu item, which the backend runs
+/// (gui/form.h); every command is the handler of a menu item, which the backend runs
 /// through FuehreAus, so that an error shows in the error box and never reaches the event loop;
 /// the insert and delete commands (ui/baumbefehle.h) ask through the dialogs of
-/// platform/dialoge.h, change the tree with Einfuegen and Loeschen, and draw it with
+/// gui/dialoge.h, change the tree with Einfuegen and Loeschen, and draw it with
 /// ZeichneBaum onto `pb_baum`, which keeps the picture until the next drawing, a new tree or a
 /// change of the window's size clears it. After every command the paint box's accessible
 /// description is set to the tree as text (BaumBeschreibung), for screen readers.
 
-#include "platform/form.h"
+#include "gui/form.h"
 #include "tree/suchbaum.h"
+#include "ui/baumarten.h"
 #include "ui/baumbefehle.h"
 
 #include <cstddef>
-#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,10 +34,9 @@ public:
     TMenuItem MI_Trenner_Datei1;
     TMenuItem mi_neuerbaum;
     TPaintBox* pb_baum = nullptr;
-    TMenuItem mi_integer;
-    TMenuItem mi_string;
-    TMenuItem mi_punkt;
-    TMenuItem mi_adresse;
+    /// The items under "Neuer Baum", one for each row of the table of kinds, in its order and
+    /// named by it ("mi_integer", "mi_string", "mi_punkt", "mi_adresse").
+    std::deque<TMenuItem> mi_baumarten;
     TMenuItem mi_bearbeiten;
     TMenuItem mi_aktual;
     TMenuItem mi_knoten;
@@ -59,16 +59,14 @@ public:
 
     /// The current tree; null is the empty tree. Every node is of the kind `baumart` names.
     std::unique_ptr<TSuchBaum> suchbaum;
-    /// ArtInteger, ArtString, ArtPunkt or ArtAdresse.
-    std::int32_t baumart = ArtInteger;
+    TBaumart baumart = TBaumart::Integer;
 
     void FormActivate();
     void FormClose();
     void mi_beendenClick();
-    void mi_integerClick();
-    void mi_stringClick();
-    void mi_punktClick();
-    void mi_adresseClick();
+    /// The handler of every item under "Neuer Baum": releases the tree, clears the paint box
+    /// and makes `art` the kind of the new, empty tree.
+    void NeuerBaum(TBaumart art);
     void mi_aktualClick();
     void mi_einfuegenClick();
     void mi_loeschenClick();
@@ -85,7 +83,6 @@ public:
 
 private:
     void BaueMenue();
-    void NeuerBaum(std::int32_t art);
     /// Gives the paint box the current tree as its accessible description.
     void BeschreibeBaum();
 };
@@ -99,12 +96,12 @@ inline const TFont Fensterschrift{"Arial", 13};
 /// Tells the user that `titel` is a function the program does not have yet.
 void NochNichtImplementiert(std::string_view titel);
 
-/// The tree as a screen reader reads it, in Windows-1252. It opens with the tree's kind
-/// `baumart` ("Integer-Baum: ", "String-Baum: ", "Punkt-Baum: ", "Adress-Baum: "), so that a
-/// new tree of another kind is announced as such. Then "leer" for the empty tree, otherwise the
+/// The tree as a screen reader reads it, in Windows-1252. It opens with the name of the tree's
+/// kind `baumart` and a colon ("Integer-Baum: "), so that a new tree of another kind is
+/// announced as such. Then "leer" for the empty tree, otherwise the
 /// root's display text, followed, when it has subtrees, by them in parentheses, each named by
 /// its side and described the same way, an empty side left out:
 /// "Integer-Baum: 50 (links 30 (rechts 40), rechts 70)". A longer text is cut after
 /// `hoechstens` characters and ends in an ellipsis; only as much of the tree is
-/// visited as is described. A kind outside 0 to 3 is named "Baum: ".
-std::string BaumBeschreibung(const TBinBaum* baum, std::int32_t baumart, std::size_t hoechstens);
+/// visited as is described.
+std::string BaumBeschreibung(const TBinBaum* baum, TBaumart baumart, std::size_t hoechstens);

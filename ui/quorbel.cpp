@@ -1,4 +1,4 @@
-#include "platform/anwendung.h"
+#include "gui/anwendung.h"
 #include "ui/baumformular.h"
 
 int main(int argc, char** argv)

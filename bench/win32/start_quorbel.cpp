@@ -2,7 +2,7 @@
 
 #include "startmessung.h"
 
-#include "platform/anwendung.h"
+#include "gui/anwendung.h"
 #include "ui/baumformular.h"
 
 int main(int argc, char** argv)

@@ -1,13 +1,13 @@
 // The application object hands Qt nothing of the command line but the program's name: none
 // of Qt's own options takes effect, and nothing named on the command line is read.
 
-#include "platform/anwendung.h"
+#include "gui/anwendung.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QStyle>
 #include <QMainWindow>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QWindow>
 

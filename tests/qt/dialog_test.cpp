@@ -5,7 +5,7 @@
 #include "support/qt/dialogdiener.h"
 #include "support/qt/fenster.h"
 
-#include "platform/qt/qtdialoge.h"
+#include "backends/qt/dialoge.h"
 #include "platform/win1252.h"
 
 #include <QLabel>
@@ -80,7 +80,6 @@ private slots:
             QCOMPARE(e.findChild<QLabel*>()->text(), QStringLiteral("Geben Sie die Zahl an:"));
             QCOMPARE(e.Feld()->text(), QStringLiteral("äb"));
             QCOMPARE(e.Feld()->selectedText(), QStringLiteral("äb"));
-            QCOMPARE(e.Feld()->maxLength(), 255);
             QCOMPARE(e.OkKnopf()->text(), QStringLiteral("OK"));
             QCOMPARE(e.AbbrechenKnopf()->text(), QStringLiteral("Abbrechen"));
             QVERIFY(e.OkKnopf()->isDefault());
@@ -208,7 +207,7 @@ private slots:
         QVERIFY(f.Zeige());
         TF_Baum& form = f.Form();
         QWidget& fenster = f.Fenster();
-        form.mi_stringClick();
+        form.NeuerBaum(TBaumart::String);
         diener->Dann(Tippe(QStringLiteral("Grüße ł")));
         Druecke(fenster, Qt::Key_F4);
         QVERIFY(diener->Fertig());
@@ -244,7 +243,7 @@ private slots:
     }
 
 private:
-    TQtDialoge dialoge;
+    TNativDialoge dialoge;
     TDialoge* vorher = nullptr;
     std::unique_ptr<TDialogDiener> diener;
 };

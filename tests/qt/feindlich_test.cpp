@@ -1,20 +1,20 @@
-// The window under hostile input, with the real dialogs: every row of the command table
-// (support/befehlsfaelle.h) typed key by key into the real dialogs, long answers and pasted
-// text, many key presses with the window resized in between, and a degenerate tree of 10,000
-// levels. Whatever is typed or pasted, the user is told what went wrong, in a box that shows
-// its whole message inside the screen, and the tree survives whole; a line break pasted into
-// the one-line field is taken out, and a pasted letter with a combining mark is taken as the
-// composed letter. ctest runs this program twice: on the offscreen platform's usual screen and
-// on one of 640 x 480.
+// The window under hostile input, with the real dialogs: every row of the conformance table
+// (support/befehlsfaelle.h) typed key by key or pasted through the clipboard into the real
+// dialogs, long messages, many key presses with the window resized in between, and a
+// degenerate tree of 10,000 levels. Whatever is typed or pasted, the user is told what went
+// wrong, in a box that shows its whole message inside the screen, and the tree survives whole.
+// ctest runs this program twice: on the offscreen platform's usual screen and on one of
+// 640 x 480.
 
 #include "support/baumtext.h"
 #include "support/befehlsfaelle.h"
 #include "support/qt/dialogdiener.h"
 #include "support/qt/fenster.h"
 
+#include "backends/qt/dialoge.h"
 #include "display/baumanzeige.h"
+#include "gui/eingabe.h"
 #include "keys/suchbaumarten.h"
-#include "platform/qt/qtdialoge.h"
 #include "platform/win1252.h"
 
 #include <QClipboard>
@@ -33,14 +33,16 @@ namespace {
 
 QString Qt8(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-/// Replaces the pre-filled text by `text` and confirms.
+/// Types `text` over the selected pre-filled text, key by key, and confirms; for the empty
+/// text, deletes it.
 TDialogDiener::Handler Antwort(const QString& text)
 {
     return [=](QDialog& dialog) {
         auto* feld = dialog.findChild<QLineEdit*>();
         QVERIFY(feld != nullptr);
         feld->selectAll();
-        QTest::keyClick(feld, Qt::Key_Delete);
+        if (text.isEmpty())
+            QTest::keyClick(feld, Qt::Key_Delete);
         Schreibe(feld, text);
         QTest::keyClick(feld, Qt::Key_Return);
     };
@@ -53,47 +55,6 @@ TDialogDiener::Handler Merke(QStringList& texte)
         auto* box = qobject_cast<QMessageBox*>(&dialog);
         QVERIFY(box != nullptr);
         texte.append(box->text());
-        QTest::keyClick(box, Qt::Key_Return);
-    };
-}
-
-/// Checks that the input dialog is `erwartet` ("caption#prompt#pre-filled", the last a regular
-/// expression) and does what `antwort` says: confirm with Enter, cancel with Escape, or type
-/// over the pre-filled text and confirm.
-TDialogDiener::Handler Dialog(const std::string& erwartet, const std::string& antwort,
-                              QStringList& gesehen)
-{
-    return [=, &gesehen](QDialog& dialog) {
-        auto* eingabe = dynamic_cast<TEingabeDialog*>(&dialog);
-        QVERIFY2(eingabe != nullptr, qPrintable(dialog.windowTitle()));
-        const QStringList teile = Qt8(erwartet).split(u'#');
-        const QString prompt = dialog.findChild<QLabel*>()->text();
-        gesehen << dialog.windowTitle() + "#" + prompt + "#" + eingabe->Text();
-        QCOMPARE(dialog.windowTitle(), teile[0]);
-        QCOMPARE(prompt, teile[1]);
-        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(teile[2]))
-                     .match(eingabe->Text())
-                     .hasMatch(),
-                 qPrintable(eingabe->Text()));
-        QCOMPARE(eingabe->Feld()->selectedText(), eingabe->Text());
-        if (antwort == Ok)
-            QTest::keyClick(eingabe->Feld(), Qt::Key_Return);
-        else if (antwort == Abbrechen)
-            QTest::keyClick(eingabe->Feld(), Qt::Key_Escape);
-        else
-            Antwort(Qt8(antwort))(dialog);
-    };
-}
-
-/// Checks the box of an outcome, "Information <text>" or "Fehler <text>", and closes it.
-TDialogDiener::Handler Box(const std::string& ergebnis)
-{
-    return [=](QDialog& dialog) {
-        auto* box = qobject_cast<QMessageBox*>(&dialog);
-        QVERIFY(box != nullptr);
-        const bool information = ergebnis.starts_with("Information ");
-        QCOMPARE(box->icon(), information ? QMessageBox::Information : QMessageBox::Critical);
-        QCOMPARE(box->text(), Qt8(ergebnis.substr(ergebnis.find(' ') + 1)));
         QTest::keyClick(box, Qt::Key_Return);
     };
 }
@@ -114,6 +75,55 @@ TDialogDiener::Handler Eingefuegt(const QString& text)
         QVERIFY(feld != nullptr);
         FuegeEin(feld, text);
         QTest::keyClick(feld, Qt::Key_Return);
+    };
+}
+
+/// Checks that the input dialog is `erwartet` ("caption#prompt#pre-filled", the last a regular
+/// expression) and does what `antwort` says: confirm with Enter, cancel with Escape, or type or
+/// paste over the pre-filled text and confirm.
+TDialogDiener::Handler Dialog(const std::string& erwartet, const TAntwort& antwort,
+                              QStringList& gesehen)
+{
+    return [=, &gesehen](QDialog& dialog) {
+        auto* eingabe = dynamic_cast<TEingabeDialog*>(&dialog);
+        QVERIFY2(eingabe != nullptr, qPrintable(dialog.windowTitle()));
+        const QStringList teile = Qt8(erwartet).split(u'#');
+        const QString prompt = dialog.findChild<QLabel*>()->text();
+        gesehen << dialog.windowTitle() + "#" + prompt + "#" + eingabe->Text();
+        QCOMPARE(dialog.windowTitle(), teile[0]);
+        QCOMPARE(prompt, teile[1]);
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(teile[2]))
+                     .match(eingabe->Text())
+                     .hasMatch(),
+                 qPrintable(eingabe->Text()));
+        QCOMPARE(eingabe->Feld()->selectedText(), eingabe->Text());
+        switch (antwort.wie) {
+        case TAntwort::Bestaetigen:
+            QTest::keyClick(eingabe->Feld(), Qt::Key_Return);
+            break;
+        case TAntwort::Abbrechen:
+            QTest::keyClick(eingabe->Feld(), Qt::Key_Escape);
+            break;
+        case TAntwort::Einfuegen:
+            Eingefuegt(Qt8(antwort.text))(dialog);
+            break;
+        case TAntwort::Tippen:
+            Antwort(Qt8(antwort.text))(dialog);
+            break;
+        }
+    };
+}
+
+/// Checks the box of an outcome, "Information <text>" or "Fehler <text>", and closes it.
+TDialogDiener::Handler Box(const std::string& ergebnis)
+{
+    return [=](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        QVERIFY(box != nullptr);
+        const bool information = ergebnis.starts_with("Information ");
+        QCOMPARE(box->icon(), information ? QMessageBox::Information : QMessageBox::Critical);
+        QCOMPARE(box->text(), Qt8(ergebnis.substr(ergebnis.find(' ') + 1)));
+        QTest::keyClick(box, Qt::Key_Return);
     };
 }
 
@@ -148,17 +158,6 @@ TDialogDiener::Handler Sieh(TGezeigt& g)
         g.hoehe = label->height();
         QTest::keyClick(box, Qt::Key_Return);
     };
-}
-
-QString Absatz()
-{
-    QString absatz = QStringLiteral(
-        "Ein binärer Suchbaum ordnet seine Schlüssel so, dass links jedes Knotens nur kleinere "
-        "und rechts nur größere stehen; darum findet man einen Schlüssel, indem man von der "
-        "Wurzel aus absteigt und bei jedem Knoten nur eine Seite weiterverfolgt, so oft, bis er "
-        "gefunden ist.");
-    absatz.truncate(TEingabeDialog::MaxLaenge);
-    return absatz;
 }
 
 } // namespace
@@ -256,7 +255,7 @@ private slots:
     {
         // 10,000 ascending keys: a chain as deep as it is long.
         constexpr int n = 10000;
-        f->Form().mi_integerClick();
+        f->Form().NeuerBaum(TBaumart::Integer);
         for (int i = 1; i <= n; ++i)
             QVERIFY(!Fuege(f->Form().suchbaum, std::make_unique<TIntSuchbaum>(i)));
         QCOMPARE(Hoehe(f->Form().suchbaum.get()), n);
@@ -276,7 +275,7 @@ private slots:
         QCOMPARE(PruefeSuchbaum(f->Form().suchbaum.get()), std::string());
         f->Form().mi_aktualClick();
         // The rest goes with a new tree, as deep as it still is.
-        f->Form().mi_stringClick();
+        f->Form().NeuerBaum(TBaumart::String);
         QCOMPARE(f->Form().suchbaum, nullptr);
     }
 
@@ -286,7 +285,12 @@ private slots:
         QTest::addColumn<bool>("einfuegen");
         QTest::newRow("255 nines typed") << QString(255, u'9') << false;
         QTest::newRow("255 wide letters typed") << QString(255, u'W') << false;
-        QTest::newRow("a paragraph pasted") << Absatz() << true;
+        QTest::newRow("a paragraph pasted")
+            << QStringLiteral("Ein binärer Suchbaum ordnet seine Schlüssel so, dass links jedes "
+                              "Knotens nur kleinere und rechts nur größere stehen; darum findet "
+                              "man einen Schlüssel, indem man von der Wurzel aus absteigt und bei "
+                              "jedem Knoten nur eine Seite weiterverfolgt.")
+            << true;
         QTest::newRow("a short answer") << QStringLiteral("abc") << false;
     }
 
@@ -329,70 +333,8 @@ private slots:
         QVERIFY(g.hoehe >= 2 * zeile - 2 && g.hoehe < 3 * zeile);
     }
 
-    // Pasted line breaks are taken out and the lines joined, as a browser's one-line field
-    // does; the message quotes the answer as it was taken.
-    void lineBreakIsTakenOut_data()
-    {
-        QTest::addColumn<int>("art");
-        QTest::addColumn<QString>("eingefuegt");
-        QTest::addColumn<QString>("feld");
-        QTest::addColumn<QString>("meldung"); // empty: the key is inserted
-        QTest::addColumn<QString>("schluessel");
-
-        const QString kein = QStringLiteral("'%1' ist kein gültiger Integerwert.");
-        QTest::newRow("number over two lines") << 0 << QStringLiteral("12\n34") << "1234"
-                                               << ""
-                                               << "1234";
-        QTest::newRow("number with the line end of a spreadsheet cell")
-            << 0 << QStringLiteral("563\r\n") << "563"
-            << ""
-            << "563";
-        QTest::newRow("words over two lines, blank kept")
-            << 0 << QStringLiteral("zwei \nZeilen") << "zwei Zeilen" << kein.arg("zwei Zeilen")
-            << "";
-        QTest::newRow("text with Windows line ends") << 1 << QStringLiteral("a\r\nb\r\n") << "ab"
-                                                     << ""
-                                                     << "ab";
-        QTest::newRow("text with Unicode separators")
-            << 1 << QStringLiteral(u"x\u2028y\u2029z\u0085.") << "xyz."
-            << ""
-            << "xyz.";
-        QTest::newRow("only line breaks") << 1 << QStringLiteral("\n\n") << ""
-                                          << ""
-                                          << "";
-    }
-
-    void lineBreakIsTakenOut()
-    {
-        QFETCH(int, art);
-        QFETCH(QString, eingefuegt);
-        QFETCH(QString, feld);
-        QFETCH(QString, meldung);
-        QFETCH(QString, schluessel);
-        f->Form().baumart = art;
-        QString imFeld;
-        diener->Dann([&](QDialog& dialog) {
-            auto* f = dialog.findChild<QLineEdit*>();
-            FuegeEin(f, eingefuegt);
-            imFeld = f->text();
-            QTest::keyClick(f, Qt::Key_Return);
-        });
-        TGezeigt g;
-        if (!meldung.isEmpty())
-            diener->Dann(Sieh(g));
-        Druecke(f->Fenster(), Qt::Key_F4);
-        QVERIFY(diener->Fertig());
-        QCOMPARE(imFeld, feld);
-        if (meldung.isEmpty()) {
-            QVERIFY(f->Form().suchbaum != nullptr);
-            QCOMPARE(QString::fromStdString(f->Form().suchbaum->AlsText()), schluessel);
-        } else {
-            QCOMPARE(g.text, meldung);
-            QCOMPARE(f->Form().suchbaum, nullptr);
-        }
-    }
-
-    // The field keeps the caret where it was in the text that stays.
+    // Pasted into the middle, the line breaks become blanks and the caret stands after what was
+    // pasted.
     void caretAfterPasting()
     {
         diener->Dann([](QDialog& dialog) {
@@ -401,27 +343,16 @@ private slots:
             f->setCursorPosition(2);
             QGuiApplication::clipboard()->setText(QStringLiteral("3\n4\n"));
             QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
-            QCOMPARE(f->text(), QStringLiteral("123489"));
-            QCOMPARE(f->cursorPosition(), 4);
+            QCOMPARE(f->text(), QStringLiteral("123 489"));
+            QCOMPARE(f->cursorPosition(), 5);
             QTest::keyClick(f, Qt::Key_Escape);
         });
         Druecke(f->Fenster(), Qt::Key_F4);
         QVERIFY(diener->Fertig());
     }
 
-    // A letter pasted as a base letter and a combining mark is taken as the composed letter.
-    void decomposedUmlautIsComposed()
-    {
-        f->Form().mi_stringClick();
-        diener->Dann(Eingefuegt(QStringLiteral(u"Mu\u0308ller q\u0308")));
-        Druecke(f->Fenster(), Qt::Key_F4);
-        QVERIFY(diener->Fertig());
-        QVERIFY(f->Form().suchbaum != nullptr);
-        QCOMPARE(f->Form().suchbaum->AlsText(), "Müller q?"_w1252);
-    }
-
 private:
-    TQtDialoge dialoge;
+    TNativDialoge dialoge;
     std::unique_ptr<TDialogDiener> diener;
     std::unique_ptr<TFensterUnterTest> f;
 };

@@ -76,7 +76,7 @@ private slots:
         QVERIFY(f->Leer());
         QCOMPARE(f->PaintBox().Width(), w.centralWidget()->width());
         QCOMPARE(f->Form().suchbaum, nullptr);
-        QCOMPARE(f->Form().baumart, ArtInteger);
+        QCOMPARE(f->Form().baumart, TBaumart::Integer);
     }
 
     void nativeMenuAsExpected()
@@ -91,6 +91,7 @@ private slots:
             QCOMPARE(pfad, QtListe(zeile.pfad));
             if (zeile.wirkung == "trenner") {
                 QVERIFY(aktion->isSeparator());
+                QCOMPARE(aktion->text(), QString()); // a line, nothing written beside it
                 continue;
             }
             QCOMPARE(aktion->text(), QString::fromStdString(zeile.caption));
@@ -120,7 +121,7 @@ private slots:
 
         // The handler the native item reaches, told by what it does to a tree with one node.
         TF_Baum& form = f->Form();
-        form.baumart = wirkung.startsWith("Eingabe") ? ArtInteger : ArtPunkt;
+        form.baumart = wirkung.startsWith("Eingabe") ? TBaumart::Integer : TBaumart::Punkt;
         FuelleMitZaehlknoten(form.suchbaum, {5});
         if (wirkung == "geschlossen") {
             QVERIFY(LaeuftBisZumSchliessen([&] { aktion->trigger(); }));
@@ -130,7 +131,7 @@ private slots:
         }
         aktion->trigger();
         if (wirkung.startsWith("baumart")) {
-            QCOMPARE(form.baumart, wirkung.back().digitValue());
+            QCOMPARE(static_cast<int>(form.baumart), wirkung.back().digitValue());
             QCOMPARE(form.suchbaum, nullptr);
             QVERIFY(f->Leer());
         } else if (wirkung == "gezeichnet") {
@@ -158,7 +159,7 @@ private slots:
         QFETCH(int, taste);
         QFETCH(QString, name);
         TF_Baum& form = f->Form();
-        form.mi_stringClick();
+        form.NeuerBaum(TBaumart::String);
         FuelleMitZaehlknoten(form.suchbaum, {2, 1, 3});
         form.mi_aktualClick();
         const QImage vorher = f->PaintBox().Bild();
@@ -166,7 +167,7 @@ private slots:
         QTest::keyClick(&f->Fenster(), Qt::Key(taste));
         QCOMPARE(dialoge->protokoll.size(), std::size_t{1});
         QCOMPARE(Win1252ZuUtf8(dialoge->protokoll[0]), Menueerwartung(name.toStdString()).wirkung);
-        QCOMPARE(form.baumart, ArtString);
+        QCOMPARE(form.baumart, TBaumart::String);
         QCOMPARE(TZaehlknoten::Lebend(), 3);
         QCOMPARE(f->PaintBox().Bild(), vorher);
         QCOMPARE(QApplication::activePopupWidget(), nullptr); // F10 opened no menu
@@ -182,7 +183,7 @@ private slots:
     void functionKeysForCommands()
     {
         TF_Baum& form = f->Form();
-        form.mi_integerClick();
+        form.NeuerBaum(TBaumart::Integer);
         dialoge->antworten = {"7", "7", "7"};
         QTest::keyClick(&f->Fenster(), Qt::Key_F4);
         QCOMPARE(form.suchbaum->AlsText(), std::string("7"));
@@ -235,7 +236,7 @@ private slots:
     void formActivateRunsOnce()
     {
         TF_Baum& form = f->Form();
-        form.mi_punktClick();
+        form.NeuerBaum(TBaumart::Punkt);
         // Activations after the start-up: coming back from a dialog, from another program,
         // or after being hidden and shown again.
         QEvent aktiv(QEvent::WindowActivate);
@@ -245,7 +246,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f->Fenster()));
         dialoge->antworten = {"1", "2"};
         f->Aktion("mi_Einf")->trigger();
-        QCOMPARE(form.baumart, ArtPunkt);
+        QCOMPARE(form.baumart, TBaumart::Punkt);
         QCOMPARE(form.suchbaum->AlsText(), std::string("(1|2)"));
     }
 
@@ -261,7 +262,7 @@ private slots:
     void errorInAHandlerShowsTheErrorBox()
     {
         TF_Baum& form = f->Form();
-        form.mi_punktClick();
+        form.NeuerBaum(TBaumart::Punkt);
         dialoge->antworten = {"1", "2"};
         f->Aktion("mi_Einf")->trigger();
         form.mi_aktualClick();
@@ -270,7 +271,7 @@ private slots:
         QTest::keyClick(&f->Fenster(), Qt::Key_F4);
         QCOMPARE(dialoge->protokoll.back(),
                  std::string("Fehler 'xyz' ist kein gültiger Integerwert."_w1252));
-        QCOMPARE(form.baumart, ArtPunkt);
+        QCOMPARE(form.baumart, TBaumart::Punkt);
         QCOMPARE(form.suchbaum->AlsText(), std::string("(1|2)"));
         QCOMPARE(f->PaintBox().Bild(), bild); // nothing drawn
     }

@@ -1,7 +1,7 @@
 // The window on a screen with two device pixels to a logical one (ctest runs this program
 // with QT_SCALE_FACTOR=2): the diagram is drawn at the screen's resolution and shown pixel for
 // pixel, not drawn at one pixel per logical pixel and then enlarged. The paint box alone, its
-// sizes and line widths at that ratio, is checked in tests/qt/qtpaintbox_hidpi_test.cpp.
+// sizes and line widths at that ratio, is checked in tests/qt/paintbox_hidpi_test.cpp.
 
 #include "support/baumtext.h"
 #include "support/qt/fenster.h"
@@ -31,7 +31,7 @@ private slots:
 
     void sharpText()
     {
-        TQtPaintBox& pb = f->PaintBox();
+        TNativPaintBox& pb = f->PaintBox();
         pb.Refresh();
         const QPoint ecke(20, 40);
         const QString text = QStringLiteral("Wurzel 50 (3|4)");

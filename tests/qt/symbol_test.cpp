@@ -2,7 +2,7 @@
 // from packaging/quorbel.svg. At the sizes rendered while building this catches a rendering
 // that is stale, misread or in the wrong byte order; at the others, a wrong hand-over.
 
-#include "platform/qt/symbol.h"
+#include "backends/qt/symbol.h"
 
 #include <QtTest>
 

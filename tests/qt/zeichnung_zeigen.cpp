@@ -5,10 +5,10 @@
 
 #include "support/baumtext.h"
 
+#include "backends/qt/fenster.h"
+#include "backends/qt/paintbox.h"
 #include "display/baumanzeige.h"
 #include "keys/suchbaumarten.h"
-#include "platform/qt/qtfenster.h"
-#include "platform/qt/qtpaintbox.h"
 #include "platform/win1252.h"
 #include "ui/baumformular.h"
 
@@ -21,13 +21,13 @@
 namespace {
 
 /// A window as the program has it: font on the window, the paint box filling the client area.
-TQtPaintBox* Fenster(const QString& titel, QRect lage)
+TNativPaintBox* Fenster(const QString& titel, QRect lage)
 {
     auto* fenster = new QMainWindow;
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     fenster->setWindowTitle(titel);
     fenster->setFont(QtSchrift(Fensterschrift));
-    auto* pb = new TQtPaintBox;
+    auto* pb = new TNativPaintBox;
     fenster->setCentralWidget(pb);
     fenster->setGeometry(lage);
     fenster->show();
@@ -47,8 +47,8 @@ int main(int argc, char** argv)
                     {"Weiß"_w1252, "Ute", "01067", "Dresden"},
                     {"Becker", "Björn"_w1252, "8001", "Zürich"_w1252}});
 
-    TQtPaintBox* links = Fenster("Zahlen", QRect(10, 40, 620, 400));
-    TQtPaintBox* rechts = Fenster("Adressen", QRect(650, 40, 620, 400));
+    TNativPaintBox* links = Fenster("Zahlen", QRect(10, 40, 620, 400));
+    TNativPaintBox* rechts = Fenster("Adressen", QRect(650, 40, 620, 400));
     // Drawn once the windows are laid out and shown, as a command would.
     QTimer::singleShot(500, [&] {
         ZeichneBaum(zahlen.get(), *links);

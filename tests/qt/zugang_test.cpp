@@ -8,7 +8,7 @@
 #include "support/qt/fenster.h"
 #include "support/skriptdialoge.h"
 
-#include "platform/qt/qtdialoge.h"
+#include "backends/qt/dialoge.h"
 #include "platform/win1252.h"
 
 #include <QAccessible>
@@ -44,7 +44,8 @@ QStringList Gliederung(QAccessibleInterface* menue, int tiefe = 0)
         QAccessibleInterface* eintrag = menue->child(i);
         const QString einzug(2 * tiefe, u' ');
         if (eintrag->role() == QAccessible::Separator) {
-            zeilen << einzug + "-";
+            // A line with no name: a screen reader has nothing to say of it.
+            zeilen << einzug + "-" + eintrag->text(QAccessible::Name);
             continue;
         }
         QString zeile = einzug + eintrag->text(QAccessible::Name);
@@ -141,7 +142,8 @@ private slots:
         std::unique_ptr<TSuchBaum> baum;
         for (const int s : schluessel)
             Fuege(baum, std::make_unique<TIntSuchbaum>(s));
-        const std::string text = BaumBeschreibung(baum.get(), art, std::size_t(hoechstens));
+        const std::string text =
+            BaumBeschreibung(baum.get(), static_cast<TBaumart>(art), std::size_t(hoechstens));
         QCOMPARE(QString::fromStdString(Win1252ZuUtf8(text)), beschreibung);
     }
 
@@ -152,7 +154,7 @@ private slots:
         std::unique_ptr<TSuchBaum> baum;
         for (int s = 0; s < 3000; ++s)
             Fuege(baum, std::make_unique<TIntSuchbaum>(s));
-        const std::string text = BaumBeschreibung(baum.get(), ArtInteger, 2000);
+        const std::string text = BaumBeschreibung(baum.get(), TBaumart::Integer, 2000);
         QCOMPARE(text.size(), std::size_t{2001});
         QVERIFY(text.starts_with("Integer-Baum: 0 (rechts 1 (rechts 2 (rechts 3 (rechts "));
         QCOMPARE(text.back(), "…"_w1252[0]);
@@ -338,7 +340,7 @@ private slots:
 
     void noticeIsReadOut()
     {
-        TQtDialoge echte;
+        TNativDialoge echte;
         TDialoge* vorher = SetzeDialoge(&echte);
         TDialogDiener diener;
         QStringList namen;
@@ -373,7 +375,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), &f->PaintBox());
         QVERIFY(QAccessible::queryAccessibleInterface(&f->PaintBox())->state().focused);
 
-        TQtDialoge echte;
+        TNativDialoge echte;
         TDialoge* vorher = SetzeDialoge(&echte);
         TDialogDiener diener;
         QString vorschlag;

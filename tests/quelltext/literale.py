@@ -7,14 +7,14 @@ converts it while compiling; or, for a toolkit, as a Unicode literal (u"", U"", 
 QStringLiteral). A plain literal with such a character, or with an escape for a byte above 127,
 would put bytes into the program that no one meant: this check finds them and fails.
 
-Usage: literale.py SOURCE_FOLDER    (checks tree/, keys/, display/, platform/, ui/)
+Usage: literale.py SOURCE_FOLDER    (checks the program's folders, ORDNER)
 """
 
 import pathlib
 import re
 import sys
 
-ORDNER = ["tree", "keys", "display", "platform", "ui"]
+ORDNER = ["platform", "tree", "keys", "gui", "display", "ui", "backends"]
 
 # A string or character literal with its prefix and suffix, outside comments.
 LITERAL = re.compile(

@@ -1,9 +1,9 @@
 #pragma once
 /// A paint box that draws nothing and writes down every call instead, with fixed text
-/// metrics: 7 pixels per character wide and 16 high. It keeps what a screen reader would be
-/// told of it.
+/// metrics: 7 pixels per character wide and 16 high. What a screen reader would be told of it
+/// is what it keeps as every paint box does (AccessibleName, AccessibleDescription).
 
-#include "platform/paintbox.h"
+#include "gui/paintbox.h"
 
 #include <string>
 #include <vector>
@@ -19,12 +19,6 @@ public:
     std::int32_t Width() const override { return breite; }
     std::int32_t Height() const override { return hoehe; }
     TCanvas& Canvas() override { return *this; }
-    void SetAccessibleName(std::string_view text) override { name = text; }
-    void SetAccessibleDescription(std::string_view text) override { beschreibung = text; }
-
-    /// What a screen reader would be given, in Windows-1252.
-    std::string name;
-    std::string beschreibung;
 
 private:
     void MoveTo(std::int32_t x, std::int32_t y) override { Schritt("MoveTo", x, y); }

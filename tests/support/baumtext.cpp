@@ -108,17 +108,8 @@ std::unique_ptr<TSuchBaum> AdressBaum(std::initializer_list<TAdresse> schluessel
     });
 }
 
-std::unique_ptr<TSuchBaum> Knoten(std::int32_t art, std::int32_t zahl)
+std::unique_ptr<TSuchBaum> Knoten(TBaumart art, std::int32_t zahl)
 {
-    const std::string text = std::to_string(zahl);
-    switch (art) {
-    case ArtInteger:
-        return std::make_unique<TIntSuchbaum>(zahl);
-    case ArtString:
-        return std::make_unique<TStringSuchbaum>(text);
-    case ArtPunkt:
-        return std::make_unique<TPointSuchbaum>(zahl, zahl);
-    default:
-        return std::make_unique<TAdressSuchbaum>(text, text, text, text);
-    }
+    const TBaumartZeile& zeile = Baumart(art);
+    return zeile.baue(std::vector<std::string>(zeile.felder.size(), std::to_string(zahl)));
 }

@@ -3,7 +3,7 @@
 /// builder per key kind, and one for any kind from the texts of its keys.
 
 #include "keys/suchbaumarten.h"
-#include "ui/baumbefehle.h"
+#include "ui/baumarten.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -40,10 +40,10 @@ struct TAdresse {
 };
 std::unique_ptr<TSuchBaum> AdressBaum(std::initializer_list<TAdresse> schluessel);
 
-/// A node of the tree kind `art` (ui/baumbefehle.h) with a key made of `zahl`: the number for
-/// an integer, its decimal text for a text, both coordinates of a point, and all four fields
-/// of an address.
-std::unique_ptr<TSuchBaum> Knoten(std::int32_t art, std::int32_t zahl);
+/// A node of the tree kind `art`, built as the commands build it from the decimal text of
+/// `zahl` given to every field: the number for an integer, the text for a text, both
+/// coordinates of a point, and all four fields of an address.
+std::unique_ptr<TSuchBaum> Knoten(TBaumart art, std::int32_t zahl);
 
 /// Inserts `neu` and returns `vorhanden`; a candidate that was not taken is released.
 bool Fuege(std::unique_ptr<TSuchBaum>& baum, std::unique_ptr<TSuchBaum> neu);

@@ -2,6 +2,9 @@
 
 #include "support/baumtext.h"
 
+#include "gui/eingabe.h"
+#include "platform/win1252.h"
+
 #include <ostream>
 
 namespace {
@@ -62,7 +65,7 @@ Bauer Adr(std::string n, std::string v, std::string p, std::string o)
     return [=] { return AdressBaum({{n, v, p, o}}); };
 }
 /// 50, 30 and 70 as keys of the kind `art`: 50(30, 70).
-Bauer Drei(std::int32_t art)
+Bauer Drei(TBaumart art)
 {
     return [=] {
         Baum b;
@@ -89,10 +92,22 @@ std::string Mal(std::size_t n, const std::string& text)
     return s;
 }
 
+/// A character outside the first plane: a surrogate pair in UTF-16.
+const std::string Tanne = "🌳";
 const std::string Lang25 = "abcdefghijklmnopqrstuvwxy";
 const std::string Lang20 = Lang25.substr(0, 20);
 const std::string Umlaute255 = Mal(255, "ä");
 const std::string Umlaute20 = Mal(20, "ä");
+/// A paragraph of 257 characters over three lines, as copied from a text: taken as one line
+/// cut to 255 characters.
+const std::string Absatz =
+    "Ein binärer Suchbaum ordnet seine Schlüssel so, dass links jedes Knotens nur kleinere und\r\n"
+    "rechts nur größere stehen; darum findet man einen Schlüssel, indem man von der Wurzel aus\r\n"
+    "absteigt und bei jedem Knoten nur eine Seite weiterverfolgt, bis man ihn hat.";
+const std::string AbsatzZeile =
+    "Ein binärer Suchbaum ordnet seine Schlüssel so, dass links jedes Knotens nur kleinere und "
+    "rechts nur größere stehen; darum findet man einen Schlüssel, indem man von der Wurzel aus "
+    "absteigt und bei jedem Knoten nur eine Seite weiterverfolgt, bis man ihn ha";
 const std::string Adr50 = "50 50, wohnt in 50 50";
 const std::string Adr30 = "30 30, wohnt in 30 30";
 const std::string Adr70 = "70 70, wohnt in 70 70";
@@ -105,73 +120,147 @@ const std::vector<TBefehlsfall>& Befehlsfaelle()
     // clang-format off
     static const std::vector<TBefehlsfall> faelle{
         // Integer
-        {"IntIntoEmpty", ArtInteger, Leer(), true, {"42"}, {Zahl}, "42", Gezeichnet},
-        {"IntSuggestion", ArtInteger, Leer(), true, {Ok}, {Zahl}, "~\\d{1,3}", Gezeichnet},
-        {"IntBelow", ArtInteger, Ints({50}), true, {"30"}, {Zahl}, "50(30, .)", Gezeichnet},
-        {"IntDuplicate", ArtInteger, Ints({50, 30}), true, {"30"}, {Zahl}, "50(30, .)", Vorhanden},
-        {"IntCancel", ArtInteger, Ints({5}), true, {Abbrechen}, {Zahl}, "5", Gezeichnet},
-        {"IntNegative", ArtInteger, Leer(), true, {"-7"}, {Zahl}, "-7", Gezeichnet},
-        {"IntLeadingBlank", ArtInteger, Leer(), true, {" 12"}, {Zahl}, "12", Gezeichnet},
-        {"IntTrailingBlank", ArtInteger, Ints({5}), true, {"12 "}, {Zahl}, "5", KeinInteger("12 ")},
-        {"IntOnlyBlanks", ArtInteger, Drei(ArtInteger), true, {"   "}, {Zahl}, "50(30, 70)", KeinInteger("   ")},
-        {"IntEmptyAnswer", ArtInteger, Drei(ArtInteger), true, {""}, {Zahl}, "50(30, 70)", KeinInteger("")},
-        {"IntGreatest", ArtInteger, Drei(ArtInteger), true, {"2147483647"}, {Zahl}, "50(30, 70(., 2147483647))", Gezeichnet},
-        {"IntPastGreatest", ArtInteger, Drei(ArtInteger), true, {"2147483648"}, {Zahl}, "50(30, 70)", KeinInteger("2147483648")},
-        {"IntSmallest", ArtInteger, Drei(ArtInteger), true, {"-2147483648"}, {Zahl}, "50(30(-2147483648, .), 70)", Gezeichnet},
-        {"IntPastSmallest", ArtInteger, Drei(ArtInteger), true, {"-2147483649"}, {Zahl}, "50(30, 70)", KeinInteger("-2147483649")},
-        {"IntHex", ArtInteger, Leer(), true, {"$FF"}, {Zahl}, "255", Gezeichnet},
-        {"IntHexAllBits", ArtInteger, Drei(ArtInteger), true, {"$FFFFFFFF"}, {Zahl}, "50(30(-1, .), 70)", Gezeichnet},
-        {"IntHex0xTopBit", ArtInteger, Drei(ArtInteger), true, {"0x80000000"}, {Zahl}, "50(30(-2147483648, .), 70)", Gezeichnet},
-        {"IntHexNineDigits", ArtInteger, Drei(ArtInteger), true, {"$100000000"}, {Zahl}, "50(30, 70)", KeinInteger("$100000000")},
-        {"IntHexPresent", ArtInteger, Drei(ArtInteger), true, {"x32"}, {Zahl}, "50(30, 70)", Vorhanden},
-        {"IntUmlauts", ArtInteger, Drei(ArtInteger), true, {Umlaute255}, {Zahl}, "50(30, 70)", KeinInteger(Umlaute255)},
-        {"IntDelete", ArtInteger, Ints({50, 30, 70}), false, {"50"}, {Wurzel}, "30(., 70)", Gezeichnet},
-        {"IntDeleteOnlyNode", ArtInteger, Ints({5}), false, {"5"}, {Wurzel}, ".", Gezeichnet},
-        {"IntDeleteAbsent", ArtInteger, Drei(ArtInteger), false, {"51"}, {Wurzel}, "50(30, 70)", NichtVorhanden},
-        {"IntDeleteFromEmpty", ArtInteger, Leer(), false, {"1"}, {Wurzel}, ".", NichtVorhanden},
-        {"IntDeleteCancel", ArtInteger, Ints({5}), false, {Abbrechen}, {Wurzel}, "5", Gezeichnet},
-        {"IntDeleteNotANumber", ArtInteger, Ints({5}), false, {"abc"}, {Wurzel}, "5", KeinInteger("abc")},
-        {"IntDeleteEmptyAnswer", ArtInteger, Drei(ArtInteger), false, {""}, {Wurzel}, "50(30, 70)", KeinInteger("")},
-        {"IntDeleteBlank", ArtInteger, Drei(ArtInteger), false, {" "}, {Wurzel}, "50(30, 70)", KeinInteger(" ")},
+        {"IntIntoEmpty", TBaumart::Integer, Leer(), true, {"42"}, {Zahl}, "42", Gezeichnet},
+        {"IntSuggestion", TBaumart::Integer, Leer(), true, {Ok}, {Zahl}, "~\\d{1,3}", Gezeichnet},
+        {"IntBelow", TBaumart::Integer, Ints({50}), true, {"30"}, {Zahl}, "50(30, .)", Gezeichnet},
+        {"IntDuplicate", TBaumart::Integer, Ints({50, 30}), true, {"30"}, {Zahl}, "50(30, .)", Vorhanden},
+        {"IntCancel", TBaumart::Integer, Ints({5}), true, {Abbrechen}, {Zahl}, "5", Gezeichnet},
+        {"IntNegative", TBaumart::Integer, Leer(), true, {"-7"}, {Zahl}, "-7", Gezeichnet},
+        {"IntLeadingBlank", TBaumart::Integer, Leer(), true, {" 12"}, {Zahl}, "12", Gezeichnet},
+        {"IntTrailingBlank", TBaumart::Integer, Ints({5}), true, {"12 "}, {Zahl}, "5", KeinInteger("12 ")},
+        {"IntOnlyBlanks", TBaumart::Integer, Drei(TBaumart::Integer), true, {"   "}, {Zahl}, "50(30, 70)", KeinInteger("   ")},
+        {"IntEmptyAnswer", TBaumart::Integer, Drei(TBaumart::Integer), true, {""}, {Zahl}, "50(30, 70)", KeinInteger("")},
+        {"IntGreatest", TBaumart::Integer, Drei(TBaumart::Integer), true, {"2147483647"}, {Zahl}, "50(30, 70(., 2147483647))", Gezeichnet},
+        {"IntPastGreatest", TBaumart::Integer, Drei(TBaumart::Integer), true, {"2147483648"}, {Zahl}, "50(30, 70)", KeinInteger("2147483648")},
+        {"IntSmallest", TBaumart::Integer, Drei(TBaumart::Integer), true, {"-2147483648"}, {Zahl}, "50(30(-2147483648, .), 70)", Gezeichnet},
+        {"IntPastSmallest", TBaumart::Integer, Drei(TBaumart::Integer), true, {"-2147483649"}, {Zahl}, "50(30, 70)", KeinInteger("-2147483649")},
+        {"IntHex", TBaumart::Integer, Leer(), true, {"$FF"}, {Zahl}, "255", Gezeichnet},
+        {"IntHexAllBits", TBaumart::Integer, Drei(TBaumart::Integer), true, {"$FFFFFFFF"}, {Zahl}, "50(30(-1, .), 70)", Gezeichnet},
+        {"IntHex0xTopBit", TBaumart::Integer, Drei(TBaumart::Integer), true, {"0x80000000"}, {Zahl}, "50(30(-2147483648, .), 70)", Gezeichnet},
+        {"IntHexNineDigits", TBaumart::Integer, Drei(TBaumart::Integer), true, {"$100000000"}, {Zahl}, "50(30, 70)", KeinInteger("$100000000")},
+        {"IntHexPresent", TBaumart::Integer, Drei(TBaumart::Integer), true, {"x32"}, {Zahl}, "50(30, 70)", Vorhanden},
+        {"IntUmlauts", TBaumart::Integer, Drei(TBaumart::Integer), true, {Umlaute255}, {Zahl}, "50(30, 70)", KeinInteger(Umlaute255)},
+        // What a field takes: one line, at most 255 characters (a pair counts once), each
+        // control character a blank; pasted text through the clipboard, typed text key by key.
+        {"IntPastedOverTwoLines", TBaumart::Integer, Drei(TBaumart::Integer), true, {Eingefuegt("12\n34")}, {Zahl}, "50(30, 70)", KeinInteger("12 34")},
+        {"IntPastedWithTheLineEndOfACell", TBaumart::Integer, Leer(), true, {Eingefuegt("563\r\n")}, {Zahl}, "563", Gezeichnet},
+        {"IntPastedTrailingBreaksOfEveryKind", TBaumart::Integer, Leer(), true, {Eingefuegt("7\n\r\n\r\v\f\u0085\u2028\u2029")}, {Zahl}, "7", Gezeichnet},
+        {"IntPastedLeadingBreakIsALeadingBlank", TBaumart::Integer, Leer(), true, {Eingefuegt("\r\n8")}, {Zahl}, "8", Gezeichnet},
+        {"IntPastedInnerBreaksOfEveryKind", TBaumart::Integer, Leer(), true, {Eingefuegt("1\v2\f3\u00854\u20285\u20296\r7")}, {Zahl}, ".", KeinInteger("1 2 3 4 5 6 7")},
+        {"IntPastedTab", TBaumart::Integer, Leer(), true, {Eingefuegt("1\t2")}, {Zahl}, ".", KeinInteger("1 2")},
+        {"IntPastedControlCharacter", TBaumart::Integer, Leer(), true, {Eingefuegt("4\u00012")}, {Zahl}, ".", KeinInteger("4 2")},
+        {"Int255DigitsTyped", TBaumart::Integer, Leer(), true, {Mal(255, "9")}, {Zahl}, ".", KeinInteger(Mal(255, "9"))},
+        {"Int256DigitsTypedKeep255", TBaumart::Integer, Leer(), true, {Mal(256, "9")}, {Zahl}, ".", KeinInteger(Mal(255, "9"))},
+        {"Int256DigitsPastedKeep255", TBaumart::Integer, Leer(), true, {Eingefuegt(Mal(256, "9"))}, {Zahl}, ".", KeinInteger(Mal(255, "9"))},
+        {"IntBlanksAndKeyAtTheLimit", TBaumart::Integer, Leer(), true, {Mal(253, " ") + "42"}, {Zahl}, "42", Gezeichnet},
+        {"IntKeyCutAtTheLimit", TBaumart::Integer, Leer(), true, {Eingefuegt(Mal(254, " ") + "42")}, {Zahl}, "4", Gezeichnet},
+        {"Int256PairsPastedKeep255", TBaumart::Integer, Leer(), true, {Eingefuegt(Mal(256, Tanne))}, {Zahl}, ".", KeinInteger(Mal(255, "?"))},
+        {"Int256PairsTypedKeep255", TBaumart::Integer, Leer(), true, {Mal(256, Tanne)}, {Zahl}, ".", KeinInteger(Mal(255, "?"))},
+        {"IntDecomposedUmlautPasted", TBaumart::Integer, Leer(), true, {Eingefuegt("1a\u0308")}, {Zahl}, ".", KeinInteger("1ä")},
+        {"IntAParagraphPasted", TBaumart::Integer, Leer(), true, {Eingefuegt(Absatz)}, {Zahl}, ".", KeinInteger(AbsatzZeile)},
+        {"IntDelete", TBaumart::Integer, Ints({50, 30, 70}), false, {"50"}, {Wurzel}, "30(., 70)", Gezeichnet},
+        {"IntDeleteOnlyNode", TBaumart::Integer, Ints({5}), false, {"5"}, {Wurzel}, ".", Gezeichnet},
+        {"IntDeleteAbsent", TBaumart::Integer, Drei(TBaumart::Integer), false, {"51"}, {Wurzel}, "50(30, 70)", NichtVorhanden},
+        {"IntDeleteFromEmpty", TBaumart::Integer, Leer(), false, {"1"}, {Wurzel}, ".", NichtVorhanden},
+        {"IntDeleteCancel", TBaumart::Integer, Ints({5}), false, {Abbrechen}, {Wurzel}, "5", Gezeichnet},
+        {"IntDeleteNotANumber", TBaumart::Integer, Ints({5}), false, {"abc"}, {Wurzel}, "5", KeinInteger("abc")},
+        {"IntDeleteEmptyAnswer", TBaumart::Integer, Drei(TBaumart::Integer), false, {""}, {Wurzel}, "50(30, 70)", KeinInteger("")},
+        {"IntDeleteBlank", TBaumart::Integer, Drei(TBaumart::Integer), false, {" "}, {Wurzel}, "50(30, 70)", KeinInteger(" ")},
         // String
-        {"StrUmlaut", ArtString, Leer(), true, {"Müller"}, {Text}, "Müller", Gezeichnet},
-        {"StrSuggestion", ArtString, Leer(), true, {Ok}, {Text}, "~[a-z]{3}", Gezeichnet},
-        {"StrCutTo20", ArtString, Leer(), true, {Lang25}, {Text}, Lang20, Gezeichnet},
-        {"StrTwinOf20", ArtString, Str(Lang25), true, {Lang20}, {Text}, Lang20, Vorhanden},
-        {"StrBlanksKept", ArtString, Str("a"), true, {" a "}, {Text}, "a( a , .)", Gezeichnet},
-        {"StrOnlyBlanks", ArtString, Drei(ArtString), true, {"   "}, {Text}, "50(30(   , .), 70)", Gezeichnet},
-        {"StrEmpty", ArtString, Drei(ArtString), true, {""}, {Text}, "50(30(, .), 70)", Gezeichnet},
-        {"StrUmlautsCutTo20", ArtString, Drei(ArtString), true, {Umlaute255}, {Text}, "50(30, 70(., " + Umlaute20 + "))", Gezeichnet},
+        {"StrUmlaut", TBaumart::String, Leer(), true, {"Müller"}, {Text}, "Müller", Gezeichnet},
+        {"StrSuggestion", TBaumart::String, Leer(), true, {Ok}, {Text}, "~[a-z]{3}", Gezeichnet},
+        {"StrCutTo20", TBaumart::String, Leer(), true, {Lang25}, {Text}, Lang20, Gezeichnet},
+        {"StrTwinOf20", TBaumart::String, Str(Lang25), true, {Lang20}, {Text}, Lang20, Vorhanden},
+        {"StrBlanksKept", TBaumart::String, Str("a"), true, {" a "}, {Text}, "a( a , .)", Gezeichnet},
+        {"StrOnlyBlanks", TBaumart::String, Drei(TBaumart::String), true, {"   "}, {Text}, "50(30(   , .), 70)", Gezeichnet},
+        {"StrEmpty", TBaumart::String, Drei(TBaumart::String), true, {""}, {Text}, "50(30(, .), 70)", Gezeichnet},
+        {"StrUmlautsCutTo20", TBaumart::String, Drei(TBaumart::String), true, {Umlaute255}, {Text}, "50(30, 70(., " + Umlaute20 + "))", Gezeichnet},
         // Four question marks and "))" apart: "??)" would be a trigraph to an older compiler.
-        {"StrOutsideWindows1252", ArtString, Drei(ArtString), true, {"łŁ中😀"}, {Text}, "50(30, 70(., ????" "))", Gezeichnet},
-        {"StrDelete", ArtString, Str("abc"), false, {"abc"}, {TextL}, ".", Gezeichnet},
-        {"StrDeleteOtherCase", ArtString, Str("abc"), false, {"ABC"}, {TextL}, "abc", NichtVorhanden},
+        {"StrOutsideWindows1252", TBaumart::String, Drei(TBaumart::String), true, {"łŁ中😀"}, {Text}, "50(30, 70(., ????" "))", Gezeichnet},
+        {"StrPastedLinesBecomeBlanks", TBaumart::String, Leer(), true, {Eingefuegt("a\r\nb\r\n")}, {Text}, "a b", Gezeichnet},
+        {"StrPastedUnicodeSeparators", TBaumart::String, Leer(), true, {Eingefuegt("x\u2028y\u2029z\u0085.")}, {Text}, "x y z .", Gezeichnet},
+        {"StrPastedTab", TBaumart::String, Leer(), true, {Eingefuegt("Max\tMeier")}, {Text}, "Max Meier", Gezeichnet},
+        {"StrPastedOnlyLineBreaks", TBaumart::String, Str("a"), true, {Eingefuegt("\n\n")}, {Text}, "a(, .)", Gezeichnet},
+        {"StrDecomposedUmlautsPasted", TBaumart::String, Leer(), true, {Eingefuegt("Mu\u0308ller q\u0308")}, {Text}, "Müller q?", Gezeichnet},
+        {"StrDecomposedUmlautsTyped", TBaumart::String, Leer(), true, {"U\u0308ber"}, {Text}, "Über", Gezeichnet},
+        {"StrComposedOutsideWindows1252", TBaumart::String, Leer(), true, {Eingefuegt("c\u030Cx")}, {Text}, "?x", Gezeichnet},
+        {"StrOutsideWindows1252Pasted", TBaumart::String, Leer(), true, {Eingefuegt("łŁ中😀")}, {Text}, "????", Gezeichnet},
+        {"StrSurrogatePairsTyped", TBaumart::String, Leer(), true, {"x😀y"}, {Text}, "x?y", Gezeichnet},
+        {"StrEuroAndQuotes", TBaumart::String, Leer(), true, {"5 € „x“"}, {Text}, "5 € „x“", Gezeichnet},
+        {"StrDelete", TBaumart::String, Str("abc"), false, {"abc"}, {TextL}, ".", Gezeichnet},
+        {"StrDeleteOtherCase", TBaumart::String, Str("abc"), false, {"ABC"}, {TextL}, "abc", NichtVorhanden},
         // Point
-        {"PointInsert", ArtPunkt, Leer(), true, {"3", "4"}, {X, Y}, "(3|4)", Gezeichnet},
-        {"PointSuggestion", ArtPunkt, Leer(), true, {Ok, Ok}, {X, Y}, "~\\(\\d{1,2}\\|\\d{1,2}\\)", Gezeichnet},
-        {"PointCancelX", ArtPunkt, Leer(), true, {Abbrechen}, {X}, ".", Gezeichnet},
-        {"PointCancelY", ArtPunkt, Leer(), true, {"3", Abbrechen}, {X, Y}, ".", Gezeichnet},
-        {"PointBadX", ArtPunkt, Leer(), true, {"abc", "5"}, {X, Y}, ".", KeinInteger("abc")},
-        {"PointUmlautX", ArtPunkt, Drei(ArtPunkt), true, {"ä", "1"}, {X, Y}, "(50|50)((30|30), (70|70))", KeinInteger("ä")},
-        {"PointBothBadQuotesY", ArtPunkt, Leer(), true, {"abc", "xyz"}, {X, Y}, ".", KeinInteger("xyz")},
-        {"PointBothEmpty", ArtPunkt, Drei(ArtPunkt), true, {"", ""}, {X, Y}, "(50|50)((30|30), (70|70))", KeinInteger("")},
-        {"PointExtremes", ArtPunkt, Drei(ArtPunkt), true, {"-2147483648", "2147483647"}, {X, Y}, "(50|50)((30|30), (70|70)(., (-2147483648|2147483647)))", Gezeichnet},
-        {"PointDeleteUnreachable", ArtPunkt, Unerreichbar(), false, {"1", "9"}, {XL, YL}, "(9|1)((1|9), (20|20))", NichtVorhanden},
-        {"PointDeleteCancelY", ArtPunkt, Unerreichbar(), false, {"1", Abbrechen}, {XL, YL}, "(9|1)((1|9), (20|20))", Gezeichnet},
+        {"PointInsert", TBaumart::Punkt, Leer(), true, {"3", "4"}, {X, Y}, "(3|4)", Gezeichnet},
+        {"PointSuggestion", TBaumart::Punkt, Leer(), true, {Ok, Ok}, {X, Y}, "~\\(\\d{1,2}\\|\\d{1,2}\\)", Gezeichnet},
+        {"PointCancelX", TBaumart::Punkt, Leer(), true, {Abbrechen}, {X}, ".", Gezeichnet},
+        {"PointCancelY", TBaumart::Punkt, Leer(), true, {"3", Abbrechen}, {X, Y}, ".", Gezeichnet},
+        {"PointBadX", TBaumart::Punkt, Leer(), true, {"abc", "5"}, {X, Y}, ".", KeinInteger("abc")},
+        {"PointUmlautX", TBaumart::Punkt, Drei(TBaumart::Punkt), true, {"ä", "1"}, {X, Y}, "(50|50)((30|30), (70|70))", KeinInteger("ä")},
+        {"PointBothBadQuotesY", TBaumart::Punkt, Leer(), true, {"abc", "xyz"}, {X, Y}, ".", KeinInteger("xyz")},
+        {"PointBothEmpty", TBaumart::Punkt, Drei(TBaumart::Punkt), true, {"", ""}, {X, Y}, "(50|50)((30|30), (70|70))", KeinInteger("")},
+        {"PointExtremes", TBaumart::Punkt, Drei(TBaumart::Punkt), true, {"-2147483648", "2147483647"}, {X, Y}, "(50|50)((30|30), (70|70)(., (-2147483648|2147483647)))", Gezeichnet},
+        {"PointPastedBreakInX", TBaumart::Punkt, Leer(), true, {Eingefuegt("1\n2"), "3"}, {X, Y}, ".", KeinInteger("1 2")},
+        {"PointPastedCellsOfASpreadsheet", TBaumart::Punkt, Leer(), true, {Eingefuegt("4\r\n"), Eingefuegt("5\r\n")}, {X, Y}, "(4|5)", Gezeichnet},
+        {"PointDeleteUnreachable", TBaumart::Punkt, Unerreichbar(), false, {"1", "9"}, {XL, YL}, "(9|1)((1|9), (20|20))", NichtVorhanden},
+        {"PointDeleteCancelY", TBaumart::Punkt, Unerreichbar(), false, {"1", Abbrechen}, {XL, YL}, "(9|1)((1|9), (20|20))", Gezeichnet},
         // Address
-        {"AddressInsert", ArtAdresse, Leer(), true, {"Müller", "Anna", "1234", "Ulm"}, Adresse, "Anna Müller, wohnt in 1234 Ulm", Gezeichnet},
-        {"AddressSuggestion", ArtAdresse, Leer(), true, {Ok, Ok, Ok, Ok}, Adresse, "~[a-z]{3} [a-z]{3}, wohnt in [1-9]\\d{3} [a-z]{3}", Gezeichnet},
-        {"AddressCancelPostcode", ArtAdresse, Leer(), true, {"a", "b", Abbrechen}, {Name, Vorname, Plz}, ".", Gezeichnet},
-        {"AddressFourEmpty", ArtAdresse, Drei(ArtAdresse), true, {"", "", "", ""}, Adresse, Adr50 + "(" + Adr30 + "( , wohnt in  , .), " + Adr70 + ")", Gezeichnet},
-        {"AddressFourEmptyTwice", ArtAdresse, Adr("", "", "", ""), true, {"", "", "", ""}, Adresse, " , wohnt in  ", Vorhanden},
-        {"AddressUmlautsCutTo20", ArtAdresse, Drei(ArtAdresse), true, {Umlaute255, Umlaute255, Umlaute255, Umlaute255}, Adresse, Adr50 + "(" + Adr30 + ", " + Adr70 + "(., " + Umlaute20 + " " + Umlaute20 + ", wohnt in " + Umlaute20 + " " + Umlaute20 + "))", Gezeichnet},
-        {"AddressOtherTown", ArtAdresse, Adr("n", "v", "1", "Ulm"), true, {"n", "v", "1", "Bonn"}, Adresse, "v n, wohnt in 1 Ulm(., v n, wohnt in 1 Bonn)", Gezeichnet},
-        {"AddressDelete", ArtAdresse, Adr("n", "v", "1", "o"), false, {"n", "v", "1", "o"}, AdresseL, ".", Gezeichnet},
-        {"AddressDeleteAbsent", ArtAdresse, Drei(ArtAdresse), false, {"", "", "", ""}, AdresseL, Adr50 + "(" + Adr30 + ", " + Adr70 + ")", NichtVorhanden},
-        {"AddressDeleteCancelTown", ArtAdresse, Adr("n", "v", "1", "o"), false, {"n", "v", "1", Abbrechen}, AdresseL, "v n, wohnt in 1 o", Gezeichnet},
+        {"AddressInsert", TBaumart::Adresse, Leer(), true, {"Müller", "Anna", "1234", "Ulm"}, Adresse, "Anna Müller, wohnt in 1234 Ulm", Gezeichnet},
+        {"AddressSuggestion", TBaumart::Adresse, Leer(), true, {Ok, Ok, Ok, Ok}, Adresse, "~[a-z]{3} [a-z]{3}, wohnt in [1-9]\\d{3} [a-z]{3}", Gezeichnet},
+        {"AddressCancelPostcode", TBaumart::Adresse, Leer(), true, {"a", "b", Abbrechen}, {Name, Vorname, Plz}, ".", Gezeichnet},
+        {"AddressFourEmpty", TBaumart::Adresse, Drei(TBaumart::Adresse), true, {"", "", "", ""}, Adresse, Adr50 + "(" + Adr30 + "( , wohnt in  , .), " + Adr70 + ")", Gezeichnet},
+        {"AddressFourEmptyTwice", TBaumart::Adresse, Adr("", "", "", ""), true, {"", "", "", ""}, Adresse, " , wohnt in  ", Vorhanden},
+        {"AddressUmlautsCutTo20", TBaumart::Adresse, Drei(TBaumart::Adresse), true, {Umlaute255, Umlaute255, Umlaute255, Umlaute255}, Adresse, Adr50 + "(" + Adr30 + ", " + Adr70 + "(., " + Umlaute20 + " " + Umlaute20 + ", wohnt in " + Umlaute20 + " " + Umlaute20 + "))", Gezeichnet},
+        {"AddressOtherTown", TBaumart::Adresse, Adr("n", "v", "1", "Ulm"), true, {"n", "v", "1", "Bonn"}, Adresse, "v n, wohnt in 1 Ulm(., v n, wohnt in 1 Bonn)", Gezeichnet},
+        {"AddressPastedLines", TBaumart::Adresse, Leer(), true, {Eingefuegt("Meier\r\n"), Eingefuegt("Anna\nLena"), "1234", Eingefuegt("Bad\tTölz")}, Adresse, "Anna Lena Meier, wohnt in 1234 Bad Tölz", Gezeichnet},
+        {"AddressDelete", TBaumart::Adresse, Adr("n", "v", "1", "o"), false, {"n", "v", "1", "o"}, AdresseL, ".", Gezeichnet},
+        {"AddressDeleteAbsent", TBaumart::Adresse, Drei(TBaumart::Adresse), false, {"", "", "", ""}, AdresseL, Adr50 + "(" + Adr30 + ", " + Adr70 + ")", NichtVorhanden},
+        {"AddressDeleteCancelTown", TBaumart::Adresse, Adr("n", "v", "1", "o"), false, {"n", "v", "1", Abbrechen}, AdresseL, "v n, wohnt in 1 o", Gezeichnet},
     };
     // clang-format on
     return faelle;
 }
 
 void PrintTo(const TBefehlsfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+std::u16string Utf16(std::string_view utf8)
+{
+    std::u16string aus;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const std::size_t folge = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+        char32_t z = folge == 0 ? b : b & (0x3F >> folge);
+        for (std::size_t k = 1; k <= folge; ++k)
+            z = (z << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += folge + 1;
+        if (z < 0x10000) {
+            aus += static_cast<char16_t>(z);
+        } else {
+            aus += static_cast<char16_t>(0xD800 + ((z - 0x10000) >> 10));
+            aus += static_cast<char16_t>(0xDC00 + ((z - 0x10000) & 0x3FF));
+        }
+    }
+    return aus;
+}
+
+std::string FeldAntwort(const TAntwort& antwort, std::string_view vorbelegt)
+{
+    const std::u16string text = Utf16(antwort.text);
+    TFeld feld{Win1252ZuUtf16(vorbelegt), 0};
+    std::size_t anfang = 0;
+    std::size_t ende = feld.text.size();
+    if (antwort.wie == TAntwort::Einfuegen) {
+        feld = Setze(feld.text, anfang, ende, text);
+    } else {
+        // A key after the other, each a character: a pair comes as one.
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t n =
+                text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() ? 2 : 1;
+            feld = Setze(feld.text, anfang, ende, std::u16string_view(text).substr(i, n));
+            anfang = ende = feld.schreibmarke;
+            i += n;
+        }
+        if (text.empty())
+            feld = Setze(feld.text, anfang, ende, u"");
+    }
+    return Antwort(feld.text);
+}

@@ -61,10 +61,10 @@ const TMenuErwartung& Menueerwartung(const std::string& name)
 
 const std::vector<TNeuerBaum>& NeueBaeume()
 {
-    static const std::vector<TNeuerBaum> zeilen{{"mi_integer", ArtInteger},
-                                                {"mi_string", ArtString},
-                                                {"mi_punkt", ArtPunkt},
-                                                {"mi_adresse", ArtAdresse},
-                                                {"mi_adresse", ArtAdresse}};
+    static const std::vector<TNeuerBaum> zeilen{{"mi_integer", TBaumart::Integer},
+                                                {"mi_string", TBaumart::String},
+                                                {"mi_punkt", TBaumart::Punkt},
+                                                {"mi_adresse", TBaumart::Adresse},
+                                                {"mi_adresse", TBaumart::Adresse}};
     return zeilen;
 }

@@ -3,6 +3,8 @@
 /// rows are checked against the form's menu table and against each backend's native menu.
 /// Texts are UTF-8, as a screen shows them.
 
+#include "ui/baumarten.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +37,6 @@ const TMenuErwartung& Menueerwartung(const std::string& name);
 /// once more: choosing the kind that is current already discards the tree just the same.
 struct TNeuerBaum {
     const char* name;
-    std::int32_t art;
+    TBaumart art;
 };
 const std::vector<TNeuerBaum>& NeueBaeume();

@@ -2,9 +2,11 @@
 /// Dialogs that answer from a script and write down what they were asked, installed for as
 /// long as the object lives.
 
-#include "platform/dialoge.h"
+#include "gui/dialoge.h"
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,11 +29,20 @@ public:
     /// One line per dialog or box: "Eingabe caption#prompt#text", "Information text",
     /// "Nachricht text", "Fehler text".
     std::vector<std::string> protokoll;
+    /// Where set, answers the input dialogs instead of `antworten`: given the text a dialog
+    /// opens with, the text to confirm, or nothing to cancel.
+    std::function<std::optional<std::string>(const std::string&)> antwort;
 
     bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override
     {
         protokoll.push_back("Eingabe " + std::string(caption) + "#" + std::string(prompt) + "#" +
                             text);
+        if (antwort) {
+            std::optional<std::string> bestaetigt = antwort(text);
+            if (bestaetigt)
+                text = std::move(*bestaetigt);
+            return bestaetigt.has_value();
+        }
         if (antworten.empty())
             return false;
         const std::string antwort = antworten.front();

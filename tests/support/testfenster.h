@@ -6,8 +6,8 @@
 
 #include "support/aufzeichnung.h"
 
-#include "platform/dialoge.h"
-#include "platform/form.h"
+#include "gui/dialoge.h"
+#include "gui/form.h"
 
 #include <memory>
 #include <string_view>

@@ -6,7 +6,7 @@
 #include "support/befehlsfaelle.h"
 #include "support/skriptdialoge.h"
 
-#include "platform/dialoge.h"
+#include "gui/dialoge.h"
 #include "platform/sysutils.h"
 #include "platform/win1252.h"
 #include "platform/zufall.h"
@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <regex>
 
 namespace {
@@ -27,13 +28,20 @@ class CommandTest : public testing::TestWithParam<TBefehlsfall> {};
 TEST_P(CommandTest, DialogsTreeAndOutcome)
 {
     const TBefehlsfall& fall = GetParam();
-    // The answers cross into the program as the backend would hand them over.
-    std::deque<std::string> antworten;
-    for (const std::string& a : fall.antworten)
-        antworten.push_back(a == Ok          ? TSkriptDialoge::Unveraendert
-                            : a == Abbrechen ? TSkriptDialoge::Abbrechen
-                                             : Utf8ZuWin1252(a));
-    TSkriptDialoge dialoge(antworten);
+    // Each answer as a field that keeps the rules of gui/eingabe.h hands it over, typed or
+    // pasted over the text the dialog was opened with.
+    TSkriptDialoge dialoge;
+    std::size_t frage = 0;
+    dialoge.antwort = [&](const std::string& vorbelegt) -> std::optional<std::string> {
+        if (frage >= fall.antworten.size())
+            return std::nullopt;
+        const TAntwort& a = fall.antworten[frage++];
+        if (a.wie == TAntwort::Abbrechen)
+            return std::nullopt;
+        if (a.wie == TAntwort::Bestaetigen)
+            return vorbelegt;
+        return FeldAntwort(a, vorbelegt);
+    };
     TAufzeichnung pb(800, 600);
     Baum suchbaum = fall.vorher();
 
@@ -75,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandTest, testing::ValuesIn(Befehlsfaelle()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// The pre-filled texts of the dialogs of one insert command, all confirmed unchanged.
-std::vector<std::string> Vorschlaege(std::int32_t art)
+std::vector<std::string> Vorschlaege(TBaumart art)
 {
     TSkriptDialoge dialoge({TSkriptDialoge::Unveraendert, TSkriptDialoge::Unveraendert,
                             TSkriptDialoge::Unveraendert, TSkriptDialoge::Unveraendert});
@@ -107,15 +115,15 @@ TEST(SuggestionTest, StayInTheirRanges)
     int minZahl = 1000, maxZahl = -1, minPlz = 10000, maxPlz = -1;
     std::string buchstaben;
     for (int i = 0; i < 2000; ++i) {
-        const std::string text = Vorschlaege(ArtInteger).at(0);
+        const std::string text = Vorschlaege(TBaumart::Integer).at(0);
         ASSERT_TRUE(Dezimal(text, 3)) << text;
         const int zahl = std::stoi(text);
         minZahl = std::min(minZahl, zahl);
         maxZahl = std::max(maxZahl, zahl);
-        for (const std::string& k : Vorschlaege(ArtPunkt)) {
+        for (const std::string& k : Vorschlaege(TBaumart::Punkt)) {
             ASSERT_TRUE(Dezimal(k, 2)) << k;
         }
-        const auto adresse = Vorschlaege(ArtAdresse);
+        const auto adresse = Vorschlaege(TBaumart::Adresse);
         ASSERT_EQ(adresse.size(), 4u);
         ASSERT_TRUE(Dezimal(adresse[2], 4)) << adresse[2];
         const int plz = std::stoi(adresse[2]);
@@ -123,7 +131,7 @@ TEST(SuggestionTest, StayInTheirRanges)
         minPlz = std::min(minPlz, plz);
         maxPlz = std::max(maxPlz, plz);
         for (const std::string& t :
-             {Vorschlaege(ArtString).at(0), adresse[0], adresse[1], adresse[3]}) {
+             {Vorschlaege(TBaumart::String).at(0), adresse[0], adresse[1], adresse[3]}) {
             ASSERT_TRUE(DreiKleinbuchstaben(t)) << t;
             buchstaben += t;
         }
@@ -152,14 +160,14 @@ TEST(SuggestionTest, AllDrawnBeforeTheFirstDialogInOrder)
     const std::int32_t danach = Random(1000);
 
     RandSeed(99);
-    EXPECT_EQ(Vorschlaege(ArtAdresse), (std::vector<std::string>{name, vorname, plz, ort}));
+    EXPECT_EQ(Vorschlaege(TBaumart::Adresse), (std::vector<std::string>{name, vorname, plz, ort}));
 
     // Cancelling the first dialog still draws all four suggestions.
     RandSeed(99);
     TSkriptDialoge dialoge({TSkriptDialoge::Abbrechen});
     TAufzeichnung pb(10, 10);
     Baum baum;
-    Einfuegebefehl(baum, ArtAdresse, pb);
+    Einfuegebefehl(baum, TBaumart::Adresse, pb);
     EXPECT_EQ(Random(1000), danach);
 }
 
@@ -169,8 +177,8 @@ TEST(CommandTest, ErrorLeavesTheWholeTree)
     TAufzeichnung pb(800, 600);
     Baum baum = IntBaum({50, 30, 70, 20, 40});
     const TSuchBaum* wurzel = baum.get();
-    EXPECT_THROW(Einfuegebefehl(baum, ArtInteger, pb), EConvertError);
-    EXPECT_THROW(Loeschbefehl(baum, ArtInteger, pb), EConvertError);
+    EXPECT_THROW(Einfuegebefehl(baum, TBaumart::Integer, pb), EConvertError);
+    EXPECT_THROW(Loeschbefehl(baum, TBaumart::Integer, pb), EConvertError);
     EXPECT_EQ(baum.get(), wurzel);
     EXPECT_EQ(BaumText(baum.get()), "50(30(20, 40), 70)");
     EXPECT_TRUE(pb.schritte.empty());

@@ -61,9 +61,9 @@ TEST_F(BaumformularTest, Layout)
     EXPECT_EQ(form.Menu, &form.mm_quorbel);
     EXPECT_EQ(form.pb_baum, &fenster.pb);
     EXPECT_EQ(form.suchbaum, nullptr);
-    EXPECT_EQ(form.baumart, ArtInteger);
-    EXPECT_EQ(fenster.pb.name, "Baumdiagramm");
-    EXPECT_EQ(fenster.pb.beschreibung, "Integer-Baum: leer");
+    EXPECT_EQ(form.baumart, TBaumart::Integer);
+    EXPECT_EQ(fenster.pb.AccessibleName(), "Baumdiagramm");
+    EXPECT_EQ(fenster.pb.AccessibleDescription(), "Integer-Baum: leer");
     EXPECT_TRUE(fenster.pb.schritte.empty()); // nothing drawn before the first command
 }
 
@@ -107,7 +107,7 @@ TEST_F(BaumformularTest, EveryItemRunsItsHandler)
         dialoge.protokoll.clear();
         fenster.pb.schritte.clear();
         form.suchbaum.reset();
-        form.baumart = zeile.wirkung.starts_with("Eingabe") ? ArtInteger : ArtPunkt;
+        form.baumart = zeile.wirkung.starts_with("Eingabe") ? TBaumart::Integer : TBaumart::Punkt;
         FuelleMitZaehlknoten(form.suchbaum, {5});
 
         ASSERT_TRUE(fenster.Waehle(zeile.name));
@@ -115,7 +115,7 @@ TEST_F(BaumformularTest, EveryItemRunsItsHandler)
             EXPECT_EQ(fenster.geschlossen, 1);
             EXPECT_EQ(form.suchbaum, nullptr);
         } else if (zeile.wirkung.starts_with("baumart ")) {
-            EXPECT_EQ(form.baumart, zeile.wirkung.back() - '0');
+            EXPECT_EQ(static_cast<int>(form.baumart), zeile.wirkung.back() - '0');
             EXPECT_EQ(form.suchbaum, nullptr);
             EXPECT_TRUE(NurGeleert());
         } else if (zeile.wirkung == "gezeichnet") {
@@ -133,7 +133,7 @@ TEST_F(BaumformularTest, EveryItemRunsItsHandler)
 
 TEST_F(BaumformularTest, PlaceholdersChangeNothing)
 {
-    form.mi_stringClick();
+    form.NeuerBaum(TBaumart::String);
     FuelleMitZaehlknoten(form.suchbaum, {2, 1, 3});
     fenster.pb.schritte.clear();
     for (const char* name :
@@ -144,7 +144,7 @@ TEST_F(BaumformularTest, PlaceholdersChangeNothing)
         EXPECT_EQ(dialoge.protokoll,
                   std::vector<std::string>{Utf8ZuWin1252(Menueerwartung(name).wirkung)});
     }
-    EXPECT_EQ(form.baumart, ArtString);
+    EXPECT_EQ(form.baumart, TBaumart::String);
     EXPECT_EQ(TZaehlknoten::Lebend(), 3);
     EXPECT_TRUE(fenster.pb.schritte.empty());
 }
@@ -152,10 +152,10 @@ TEST_F(BaumformularTest, PlaceholdersChangeNothing)
 TEST_F(BaumformularTest, NewTreeOfEveryKindReleasesTheOldOne)
 {
     // The description names the new tree's kind, so that a screen reader tells it.
-    const std::map<std::int32_t, std::string> leer = {{ArtInteger, "Integer-Baum: leer"},
-                                                      {ArtString, "String-Baum: leer"},
-                                                      {ArtPunkt, "Punkt-Baum: leer"},
-                                                      {ArtAdresse, "Adress-Baum: leer"}};
+    const std::map<TBaumart, std::string> leer = {{TBaumart::Integer, "Integer-Baum: leer"},
+                                                  {TBaumart::String, "String-Baum: leer"},
+                                                  {TBaumart::Punkt, "Punkt-Baum: leer"},
+                                                  {TBaumart::Adresse, "Adress-Baum: leer"}};
     for (const auto& [name, art] : NeueBaeume()) {
         FuelleMitZaehlknoten(form.suchbaum, {5, 3, 8});
         fenster.pb.schritte.clear();
@@ -164,7 +164,7 @@ TEST_F(BaumformularTest, NewTreeOfEveryKindReleasesTheOldOne)
         EXPECT_EQ(form.suchbaum, nullptr);
         EXPECT_EQ(form.baumart, art);
         EXPECT_TRUE(NurGeleert());
-        EXPECT_EQ(fenster.pb.beschreibung, leer.at(art));
+        EXPECT_EQ(fenster.pb.AccessibleDescription(), leer.at(art));
     }
     EXPECT_TRUE(dialoge.protokoll.empty());
 }
@@ -179,16 +179,16 @@ TEST_F(BaumformularTest, RedrawClearsForTheEmptyTreeAndDrawsTheSameTwice)
     fenster.pb.schritte.clear();
     ASSERT_TRUE(fenster.Waehle("mi_aktual"));
     EXPECT_EQ(fenster.pb.schritte, erstes);
-    EXPECT_EQ(fenster.pb.beschreibung, "Integer-Baum: 50 (links 30, rechts 70)");
+    EXPECT_EQ(fenster.pb.AccessibleDescription(), "Integer-Baum: 50 (links 30, rechts 70)");
 }
 
 TEST_F(BaumformularTest, ActivationRunsOnceAtStartUp)
 {
     // Start-up seeded the generator and chose integers; showing the window again, as after a
     // dialog or a return from another program, keeps the kind chosen since.
-    form.mi_punktClick();
+    form.NeuerBaum(TBaumart::Punkt);
     fenster.Zeige();
-    EXPECT_EQ(form.baumart, ArtPunkt);
+    EXPECT_EQ(form.baumart, TBaumart::Punkt);
     dialoge.antworten = {"1", "2"};
     ASSERT_TRUE(fenster.Waehle("mi_Einf"));
     EXPECT_EQ(BaumText(form.suchbaum.get()), "(1|2)");
@@ -206,17 +206,17 @@ TEST_F(BaumformularTest, ClosingReleasesTheTreeWithoutAQuestion)
 
 TEST_F(BaumformularTest, AnErrorShowsTheErrorBoxAndChangesNothing)
 {
-    form.mi_punktClick();
+    form.NeuerBaum(TBaumart::Punkt);
     dialoge.antworten = {"1", "2"};
     ASSERT_TRUE(fenster.Waehle("mi_Einf"));
     fenster.pb.schritte.clear();
     dialoge.antworten = {"abc", "xyz"};
     ASSERT_TRUE(fenster.Waehle("mi_Einf"));
     EXPECT_EQ(dialoge.protokoll.back(), "Fehler 'xyz' ist kein gültiger Integerwert."_w1252);
-    EXPECT_EQ(form.baumart, ArtPunkt);
+    EXPECT_EQ(form.baumart, TBaumart::Punkt);
     EXPECT_EQ(BaumText(form.suchbaum.get()), "(1|2)");
     EXPECT_TRUE(fenster.pb.schritte.empty()); // nothing drawn
-    EXPECT_EQ(fenster.pb.beschreibung, "Punkt-Baum: (1|2)");
+    EXPECT_EQ(fenster.pb.AccessibleDescription(), "Punkt-Baum: (1|2)");
 }
 
 TEST_F(BaumformularTest, DescriptionFollowsEveryCommand)
@@ -224,10 +224,11 @@ TEST_F(BaumformularTest, DescriptionFollowsEveryCommand)
     dialoge.antworten = {"50", "30", "70", "40", TSkriptDialoge::Abbrechen};
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(fenster.Waehle("mi_Einf"));
-    EXPECT_EQ(fenster.pb.beschreibung, "Integer-Baum: 50 (links 30 (rechts 40), rechts 70)");
+    EXPECT_EQ(fenster.pb.AccessibleDescription(),
+              "Integer-Baum: 50 (links 30 (rechts 40), rechts 70)");
     dialoge.antworten = {"30"};
     ASSERT_TRUE(fenster.Waehle("mi_entf"));
-    EXPECT_EQ(fenster.pb.beschreibung, "Integer-Baum: 50 (links 40, rechts 70)");
+    EXPECT_EQ(fenster.pb.AccessibleDescription(), "Integer-Baum: 50 (links 40, rechts 70)");
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "fensterhilfe.h"
 
-#include "platform/win32/win32dialoge.h"
+#include "backends/win32/dialoge.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ protected:
     }
 
     TTestfenster haupt;
-    TWin32Dialoge dialoge;
+    TNativDialoge dialoge;
 };
 
 TEST_F(DialogeTest, InputDialogShowsCaptionPromptSuggestionAllSelectedAndTwoButtons)
@@ -333,7 +333,7 @@ TEST_F(DialogeTest, PasteIntoTheMiddleKeepsTheTextAfterTheCaret)
 
 struct TBox {
     const char* name;
-    void (TWin32Dialoge::*zeige)(std::string_view);
+    void (TNativDialoge::*zeige)(std::string_view);
     std::wstring caption;
     LPCWSTR symbol; // null: none
 };
@@ -365,10 +365,10 @@ TEST_P(BoxTest, ShowsCaptionIconTextAndOneOk)
 
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, BoxTest,
-    testing::Values(TBox{"Information", &TWin32Dialoge::Informationsbox, L"Information",
+    testing::Values(TBox{"Information", &TNativDialoge::Informationsbox, L"Information",
                          IDI_INFORMATION},
-                    TBox{"PlainMessage", &TWin32Dialoge::ShowMessage, L"quorbel", nullptr},
-                    TBox{"Error", &TWin32Dialoge::Fehlerbox, L"quorbel", IDI_HAND}),
+                    TBox{"PlainMessage", &TNativDialoge::ShowMessage, L"quorbel", nullptr},
+                    TBox{"Error", &TNativDialoge::Fehlerbox, L"quorbel", IDI_HAND}),
     [](const testing::TestParamInfo<TBox>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogeTest, BoxClosesWithEscapeAndWithTheCloseButton)

@@ -7,8 +7,8 @@
 
 #include "fensterhilfe.h"
 
-#include "platform/anwendung.h"
-#include "platform/win32/win32paintbox.h"
+#include "backends/win32/paintbox.h"
+#include "gui/anwendung.h"
 #include "support/baumtext.h"
 #include "support/menueerwartung.h"
 #include "ui/baumformular.h"
@@ -26,53 +26,6 @@
 namespace {
 
 const std::wstring Hauptcaption = L"Suchbaum-Demonstration";
-
-std::wstring Utf16(const std::string& utf8)
-{
-    std::wstring text(utf8.size(), L'\0');
-    text.resize(static_cast<std::size_t>(
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
-                            static_cast<int>(text.size()))));
-    return text;
-}
-
-/// The application's title, the caption of its plain message box and error box: here the
-/// name of the test program.
-std::wstring Titel()
-{
-    const std::string titel = TApplication::Title();
-    return std::wstring(titel.begin(), titel.end());
-}
-
-/// The visible top-level windows of this process but `haupt`.
-std::vector<HWND> Andere(HWND haupt)
-{
-    struct TSuche {
-        HWND haupt;
-        std::vector<HWND> andere;
-    } suche{haupt, {}};
-    EnumWindows(
-        [](HWND fenster, LPARAM l) -> BOOL {
-            auto& s = *reinterpret_cast<TSuche*>(l);
-            DWORD prozess = 0;
-            GetWindowThreadProcessId(fenster, &prozess);
-            if (prozess == GetCurrentProcessId() && fenster != s.haupt && IsWindowVisible(fenster))
-                s.andere.push_back(fenster);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&suche));
-    return suche.andere;
-}
-
-/// No window opened after a key, and none is in menu mode: the key did nothing to be seen.
-bool NichtsGeschehen(HWND haupt)
-{
-    Sleep(300);
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    GetGUIThreadInfo(GetWindowThreadProcessId(haupt, nullptr), &info);
-    return Andere(haupt).empty() && IsWindowEnabled(haupt) && (info.flags & GUI_INMENUMODE) == 0;
-}
 
 /// The paint box: the main window's one child.
 HWND PaintBox(HWND haupt) { return GetWindow(haupt, GW_CHILD); }
@@ -120,10 +73,6 @@ TZugang FrageZugang(HWND fenster)
     return zugang;
 }
 
-/// Waits until the window's thread has done what was asked of it before: a message sent to
-/// it is handled when its message loop runs again, after the command in progress.
-void Warte(HWND haupt) { SendMessageW(haupt, WM_NULL, 0, 0); }
-
 /// The menus open on the screen (popup menus of the window class #32768).
 int OffeneMenues()
 {
@@ -132,21 +81,6 @@ int OffeneMenues()
          menue = FindWindowExW(nullptr, menue, L"#32768", nullptr))
         n += IsWindowVisible(menue) ? 1 : 0;
     return n;
-}
-
-/// Waits until the window is active again and one of its windows has the keyboard, as after
-/// a dialog it was given back to: keys typed before would find no window.
-void WarteAufFokus(HWND haupt)
-{
-    Warte(haupt);
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    for (int n = 0; n < 200; ++n) {
-        GetGUIThreadInfo(GetWindowThreadProcessId(haupt, nullptr), &info);
-        if (info.hwndActive == haupt && info.hwndFocus != nullptr)
-            break;
-        Sleep(10);
-    }
 }
 
 bool ImMenue(HWND haupt)
@@ -297,9 +231,9 @@ TEST_F(FensterTest, NativeMenuIsTheMenuTable)
     for (const TMenuErwartung& zeile : Menueerwartung()) {
         std::vector<std::wstring> z;
         for (const std::string& oben : zeile.pfad)
-            z.push_back(Utf16(oben));
-        z.push_back(Utf16(zeile.caption));
-        z.push_back(Utf16(zeile.taste));
+            z.push_back(Breit(oben));
+        z.push_back(Breit(zeile.caption));
+        z.push_back(Breit(zeile.taste));
         erwartet.push_back(z);
     }
     EXPECT_EQ(gezeigt, erwartet);

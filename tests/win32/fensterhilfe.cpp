@@ -1,5 +1,8 @@
 #include "fensterhilfe.h"
 
+#include "gui/anwendung.h"
+#include "support/befehlsfaelle.h"
+
 #include <chrono>
 #include <cwchar>
 
@@ -55,6 +58,70 @@ INPUT Tastendruck(WORD taste, bool los)
 }
 
 } // namespace
+
+std::wstring Breit(std::string_view utf8)
+{
+    const std::u16string text = Utf16(utf8);
+    return std::wstring(text.begin(), text.end());
+}
+
+std::string Schmal(std::wstring_view utf16)
+{
+    std::string text(utf16.size() * 3, '\0');
+    text.resize(static_cast<std::size_t>(
+        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), text.data(),
+                            static_cast<int>(text.size()), nullptr, nullptr)));
+    return text;
+}
+
+std::wstring Titel()
+{
+    const std::string titel = TApplication::Title();
+    return std::wstring(titel.begin(), titel.end());
+}
+
+std::vector<HWND> Andere(HWND haupt)
+{
+    struct TSuche {
+        HWND haupt;
+        std::vector<HWND> andere;
+    } suche{haupt, {}};
+    EnumWindows(
+        [](HWND fenster, LPARAM l) -> BOOL {
+            auto& s = *reinterpret_cast<TSuche*>(l);
+            DWORD prozess = 0;
+            GetWindowThreadProcessId(fenster, &prozess);
+            if (prozess == GetCurrentProcessId() && fenster != s.haupt && IsWindowVisible(fenster))
+                s.andere.push_back(fenster);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&suche));
+    return suche.andere;
+}
+
+bool NichtsGeschehen(HWND haupt)
+{
+    Sleep(300);
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(haupt, nullptr), &info);
+    return Andere(haupt).empty() && IsWindowEnabled(haupt) && (info.flags & GUI_INMENUMODE) == 0;
+}
+
+void Warte(HWND haupt) { SendMessageW(haupt, WM_NULL, 0, 0); }
+
+void WarteAufFokus(HWND haupt)
+{
+    Warte(haupt);
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    for (int n = 0; n < 200; ++n) {
+        GetGUIThreadInfo(GetWindowThreadProcessId(haupt, nullptr), &info);
+        if (info.hwndActive == haupt && info.hwndFocus != nullptr)
+            break;
+        Sleep(10);
+    }
+}
 
 void Pumpe()
 {

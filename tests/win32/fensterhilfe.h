@@ -4,7 +4,9 @@
 /// dialog runs a message loop of its own on the test's thread, so whatever answers it runs on
 /// a second thread (TDiener), as a user at the keyboard would.
 
-#include "platform/win32/win32.h"
+#include "backends/win32/win32.h"
+
+#include <cstdint>
 
 #include <functional>
 #include <string>
@@ -14,6 +16,26 @@
 
 /// Handles the messages waiting for this thread's windows.
 void Pumpe();
+
+/// UTF-8 as the W functions take it.
+std::wstring Breit(std::string_view utf8);
+/// UTF-16 of the W functions as UTF-8.
+std::string Schmal(std::wstring_view utf16);
+
+/// The application's title, the caption of its plain message box and error box: here the
+/// name of the test program.
+std::wstring Titel();
+
+/// The visible top-level windows of this process but `haupt`.
+std::vector<HWND> Andere(HWND haupt);
+/// No window opened after a key, and none is in menu mode: the key did nothing to be seen.
+bool NichtsGeschehen(HWND haupt);
+/// Waits until the window's thread has done what was asked of it before: a message sent to
+/// it is handled when its message loop runs again, after the command in progress.
+void Warte(HWND haupt);
+/// Waits until the window is active again and one of its windows has the keyboard, as after
+/// a dialog it was given back to: keys typed before would find no window.
+void WarteAufFokus(HWND haupt);
 
 /// The visible top-level window of this process with exactly this caption, waiting for it up
 /// to five seconds; null if none came.

@@ -4,10 +4,11 @@
 
 #include "fensterhilfe.h"
 
-#include "platform/win32/win32paintbox.h"
+#include "backends/win32/paintbox.h"
 
 #include "display/baumanzeige.h"
 #include "support/baumtext.h"
+#include "ui/baumformular.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ protected:
     void Fenster(int breite, int hoehe)
     {
         fenster = std::make_unique<TTestfenster>(L"Zeichnung", breite, hoehe);
-        pb = std::make_unique<TWin32PaintBox>(fenster->Handle());
+        pb = std::make_unique<TNativPaintBox>(fenster->Handle(), Fensterschrift);
         fenster->beiGroesse = [this](int b, int h) { MoveWindow(pb->Handle(), 0, 0, b, h, TRUE); };
         MoveWindow(pb->Handle(), 0, 0, breite, hoehe, TRUE);
         Pumpe();
@@ -76,7 +77,7 @@ protected:
     }
 
     std::unique_ptr<TTestfenster> fenster;
-    std::unique_ptr<TWin32PaintBox> pb;
+    std::unique_ptr<TNativPaintBox> pb;
 };
 
 // The worked example: 50, 30, 70, 20, 40, 80 inserted in this order, three levels 133 apart.
@@ -265,6 +266,47 @@ TEST_F(PaintBoxTest, WithoutAreaDrawingDoesNothing)
     ZeichneBaum(baum.get(), *pb);
     Pumpe();
     EXPECT_EQ(pb->Bildpunkt(0, 0), CLR_INVALID);
+}
+
+/// The first of the fixed-pitch fonts that Windows (Courier New) or Wine with the Liberation
+/// fonts (Liberation Mono) has; empty where neither is there.
+std::string FesteSchrift()
+{
+    for (const wchar_t* name : {L"Courier New", L"Liberation Mono"}) {
+        LOGFONTW gesucht{};
+        gesucht.lfCharSet = DEFAULT_CHARSET;
+        wcscpy_s(gesucht.lfFaceName, name);
+        bool da = false;
+        const HDC dc = GetDC(nullptr);
+        EnumFontFamiliesExW(
+            dc, &gesucht,
+            [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM l) {
+                *reinterpret_cast<bool*>(l) = true;
+                return 0;
+            },
+            reinterpret_cast<LPARAM>(&da), 0);
+        ReleaseDC(nullptr, dc);
+        if (da)
+            return Schmal(name);
+    }
+    return {};
+}
+
+// The box draws in the font the window gives it, by its name and height.
+TEST_F(PaintBoxTest, DrawsInTheWindowsFont)
+{
+    TCanvas& klein = pb->Canvas();
+    const auto gross = std::make_unique<TNativPaintBox>(
+        fenster->Handle(), TFont{Fensterschrift.Name, 2 * Fensterschrift.Height});
+    EXPECT_NEAR(gross->Canvas().TextWidth("50"), 2 * klein.TextWidth("50"), 2);
+    EXPECT_NEAR(gross->Canvas().TextHeight("50"), 2 * klein.TextHeight("50"), 2);
+
+    const std::string fest = FesteSchrift();
+    if (fest.empty())
+        GTEST_SKIP() << "no fixed-pitch font";
+    const auto andere = std::make_unique<TNativPaintBox>(fenster->Handle(), TFont{fest, 13});
+    EXPECT_EQ(andere->Canvas().TextWidth("iiii"), andere->Canvas().TextWidth("WWWW")) << fest;
+    EXPECT_LT(klein.TextWidth("iiii"), klein.TextWidth("WWWW"));
 }
 
 // The font the window asks for by the name Arial, as this system gives it: Arial itself on

@@ -3,7 +3,7 @@
 
 #include "fensterhilfe.h"
 
-#include "platform/win32/win32.h"
+#include "backends/win32/win32.h"
 
 #include <gtest/gtest.h>
 

@@ -27,7 +27,8 @@ public:
     /// The handler for the next modal dialog; it must close the dialog.
     void Dann(Handler handler) { warteschlange.push_back(std::move(handler)); }
 
-    /// True when every queued handler has had its dialog and no unexpected one opened.
+    /// True when every queued handler has had its dialog and closed it, and no unexpected one
+    /// opened.
     bool Fertig() const { return warteschlange.empty() && unerwartet == 0; }
     int unerwartet = 0;
     /// Takes the dialogs that come when no handler waits, instead of rejecting them.
@@ -47,12 +48,19 @@ private:
         if (warteschlange.empty()) {
             ++unerwartet;
             qWarning() << "unexpected dialog" << dialog->windowTitle();
-            dialog->reject();
+            bedient->reject();
             return;
         }
         Handler handler = std::move(warteschlange.front());
         warteschlange.pop_front();
         handler(*dialog);
+        // A handler that failed a check returned before closing its dialog; closed here, the
+        // test goes on to report the failure instead of waiting for its timeout.
+        if (bedient && bedient->isVisible()) {
+            ++unerwartet;
+            qWarning() << "a handler left its dialog open" << bedient->windowTitle();
+            bedient->reject();
+        }
     }
 
     QTimer uhr;

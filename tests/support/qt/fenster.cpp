@@ -18,18 +18,18 @@ TFensterUnterTest::~TFensterUnterTest()
 
 bool TFensterUnterTest::Zeige()
 {
-    static_cast<TQtFenster&>(form->Fenster()).Zeige();
+    static_cast<TNativFenster&>(form->Fenster()).Zeige();
     return QTest::qWaitForWindowActive(&Fenster());
 }
 
-TQtHauptfenster& TFensterUnterTest::Fenster() const
+THauptfenster& TFensterUnterTest::Fenster() const
 {
-    return static_cast<TQtFenster&>(form->Fenster()).Hauptfenster();
+    return static_cast<TNativFenster&>(form->Fenster()).Hauptfenster();
 }
 
-TQtPaintBox& TFensterUnterTest::PaintBox() const
+TNativPaintBox& TFensterUnterTest::PaintBox() const
 {
-    return static_cast<TQtFenster&>(form->Fenster()).QtPaintBox();
+    return static_cast<TNativFenster&>(form->Fenster()).QtPaintBox();
 }
 
 QAction* TFensterUnterTest::Aktion(const char* name) const
@@ -42,7 +42,7 @@ QAction* TFensterUnterTest::Aktion(const char* name) const
 
 bool TFensterUnterTest::Leer() const { return ::Leer(PaintBox()); }
 
-bool Leer(const TQtPaintBox& pb)
+bool Leer(const TNativPaintBox& pb)
 {
     const QImage bild = pb.Bild().convertToFormat(QImage::Format_RGB32);
     const QRgb farbe = pb.palette().color(QPalette::Window).rgb();

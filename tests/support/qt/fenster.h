@@ -5,9 +5,9 @@
 
 #include "support/skriptdialoge.h"
 
-#include "platform/dialoge.h"
-#include "platform/qt/qtfenster.h"
-#include "platform/qt/qtpaintbox.h"
+#include "backends/qt/fenster.h"
+#include "backends/qt/paintbox.h"
+#include "gui/dialoge.h"
 #include "ui/baumformular.h"
 
 #include <QAction>
@@ -28,8 +28,8 @@ public:
     [[nodiscard]] bool Zeige();
 
     TF_Baum& Form() const { return *form; }
-    TQtHauptfenster& Fenster() const;
-    TQtPaintBox& PaintBox() const;
+    THauptfenster& Fenster() const;
+    TNativPaintBox& PaintBox() const;
     /// The menu item or menu of that name in the native menu, or null.
     QAction* Aktion(const char* name) const;
     /// True when every pixel of the paint box's picture has the window colour.
@@ -37,12 +37,12 @@ public:
 
 private:
     TDialoge* vorher;
-    TQtFensterbau bau;
+    TNativFensterbau bau;
     std::unique_ptr<TF_Baum> form;
 };
 
 /// True when every pixel of the picture has the window colour of `pb`'s palette.
-bool Leer(const TQtPaintBox& pb);
+bool Leer(const TNativPaintBox& pb);
 
 /// Base of the window tests whose dialogs are scripted: before every test function a shown
 /// window `f` with the scripted dialogs `dialoge`; after it, both are gone and no node of the

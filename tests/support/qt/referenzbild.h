@@ -3,7 +3,7 @@
 /// for a text in the paint box's font and colours. Glyph shapes are never compared with stored
 /// pixels, only with this.
 
-#include "platform/qt/qtpaintbox.h"
+#include "backends/qt/paintbox.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -12,7 +12,7 @@
 /// `text` drawn by QPainter with `pb`'s font and colours, the top-left corner of its cell at
 /// `ecke` (logical pixels), on a picture of the size and resolution of `pb`'s at the pixel
 /// ratio `verhaeltnis` (by default that of `pb`'s picture).
-inline QImage Referenzbild(const TQtPaintBox& pb, QPoint ecke, const QString& text,
+inline QImage Referenzbild(const TNativPaintBox& pb, QPoint ecke, const QString& text,
                            qreal verhaeltnis = 0)
 {
     const QImage& vorbild = pb.Bild();

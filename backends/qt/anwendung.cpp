@@ -1,0 +1,69 @@
+#include "gui/anwendung.h"
+
+#include "backends/qt/dialoge.h"
+#include "backends/qt/fenster.h"
+#include "backends/qt/text.h"
+
+#include <QApplication>
+
+#include <stdexcept>
+
+namespace {
+
+/// The name the program was started by, or its usual name when it was started without one.
+char* Programmname(int argc, char** argv)
+{
+    static char ersatz[] = "quorbel";
+    return argc > 0 && argv != nullptr && argv[0] != nullptr ? argv[0] : ersatz;
+}
+
+} // namespace
+
+/// Qt is handed the program's name alone, so that none of Qt's own options (-stylesheet,
+/// -reverse, -qwindowtitle, -style, -platform and the others) changes what the program shows or
+/// reads; whatever else is on the command line is ignored.
+struct TApplication::TPlattform {
+    explicit TPlattform(int argc, char** argv)
+        : argumente{Programmname(argc, argv), nullptr}, anwendung(anzahl, argumente),
+          vorher(SetzeDialoge(&dialoge))
+    {
+        // Wayland desktops find the launcher, and with it the icon, by this name.
+        QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopDatei));
+    }
+    ~TPlattform() { SetzeDialoge(vorher); }
+
+    /// The launcher's name without ".desktop": the application's desktop file name, and on
+    /// Wayland the window's application id.
+    static constexpr const char* DesktopDatei = "org.example.quorbel";
+
+    /// What Qt is handed as the command line. QApplication keeps a reference to the count and
+    /// the array for its lifetime, so both live here, before it.
+    int anzahl = 1;
+    char* argumente[2];
+    QApplication anwendung;
+    TNativDialoge dialoge;
+    TDialoge* vorher;
+    TNativFensterbau fensterbau;
+};
+
+TApplication::TApplication(int& argc, char** argv)
+    : plattform(std::make_unique<TPlattform>(argc, argv))
+{
+}
+
+TApplication::~TApplication() { formulare.clear(); }
+
+TFensterbau& TApplication::Fensterbau() { return plattform->fensterbau; }
+
+std::string TApplication::Title() { return AusQString(QCoreApplication::applicationName()); }
+
+int TApplication::Run()
+{
+    if (formulare.empty())
+        throw std::logic_error("no main window created");
+    auto& fenster = static_cast<TNativFenster&>(formulare.front()->Fenster());
+    // The program's icon is the main window's: the dialogs and boxes show it too.
+    QApplication::setWindowIcon(fenster.Hauptfenster().windowIcon());
+    fenster.Zeige();
+    return QApplication::exec();
+}

@@ -1,0 +1,55 @@
+#pragma once
+/// The real dialogs and message boxes, on Qt. Each is modal for the whole application, so
+/// while one is open no shortcut or menu of the main window can start a command, and each is
+/// centred on the screen.
+
+#include "gui/dialoge.h"
+
+#include <QDialog>
+#include <QLineEdit>
+
+class QLabel;
+class QPushButton;
+
+/// The input dialog's one-line field. Whatever is typed, pasted or dropped in goes through the
+/// rule of gui/eingabe.h: at most MaxLaenge characters, one line, no control characters.
+class TEingabeFeld : public QLineEdit {
+public:
+    explicit TEingabeFeld(QWidget* eltern = nullptr);
+
+    /// The cell of the character at `stelle` in the field's coordinates, or an empty
+    /// rectangle where there is none.
+    QRect Zeichenzelle(int stelle) const;
+};
+
+/// The input dialog: caption, prompt, one edit field, "OK" and "Abbrechen".
+class TEingabeDialog : public QDialog {
+public:
+    TEingabeDialog(const QString& caption, const QString& prompt, const QString& text,
+                   QWidget* eltern = nullptr);
+
+    QString Text() const;
+    TEingabeFeld* Feld() const { return feld; }
+    QPushButton* OkKnopf() const { return ok; }
+    QPushButton* AbbrechenKnopf() const { return abbrechen; }
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    QLabel* prompt;
+    TEingabeFeld* feld;
+    QPushButton* ok;
+    QPushButton* abbrechen;
+};
+
+class TNativDialoge : public TDialoge {
+public:
+    bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override;
+    void Informationsbox(std::string_view text) override;
+    void ShowMessage(std::string_view text) override;
+    void Fehlerbox(std::string_view text) override;
+};
+
+/// Moves a window so that its frame stands in the middle of the screen it is on.
+void ZentriereAufBildschirm(QWidget& fenster);

@@ -1,0 +1,128 @@
+#include "backends/qt/fenster.h"
+
+#include "backends/qt/paintbox.h"
+#include "backends/qt/symbol.h"
+#include "backends/qt/text.h"
+#include "gui/dialoge.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QKeySequence Taste(TShortCut taste)
+{
+    if (taste == TShortCut::Keiner)
+        return {};
+    return QKeySequence(Qt::Key_F1 + (static_cast<int>(taste) - 1));
+}
+
+/// Adds the items to `menue` (the menu bar or a menu), submenus with their items.
+void BaueMenue(QWidget& menue, const std::vector<TMenuItem*>& items)
+{
+    for (TMenuItem* item : items) {
+        QAction* aktion = nullptr;
+        if (!item->Items.empty()) {
+            auto* untermenue = new QMenu(ZuQString(item->Text()), &menue);
+            untermenue->setObjectName(QString::fromStdString(item->Name));
+            BaueMenue(*untermenue, item->Items);
+            aktion = untermenue->menuAction();
+        } else {
+            aktion = new QAction(ZuQString(item->Text()), &menue);
+            aktion->setSeparator(item->IstTrenner());
+            aktion->setShortcut(Taste(item->ShortCut));
+            QObject::connect(aktion, &QAction::triggered, aktion, [item] {
+                if (item->OnClick)
+                    FuehreAus(item->OnClick);
+            });
+        }
+        aktion->setObjectName(QString::fromStdString(item->Name));
+        menue.addAction(aktion);
+    }
+}
+
+} // namespace
+
+QFont QtSchrift(const TFont& schrift)
+{
+    QFont q(ZuQString(schrift.Name));
+    q.setPixelSize(schrift.Height);
+    return q;
+}
+
+THauptfenster::THauptfenster(TForm& form) : form(form) {}
+
+void THauptfenster::showEvent(QShowEvent* ereignis)
+{
+    QMainWindow::showEvent(ereignis);
+    // The window is shown again after being minimized or hidden, and Qt reports activation
+    // whenever a dialog closes or the user returns from another program; only the first
+    // showing is the start-up.
+    if (!aktiviert) {
+        aktiviert = true;
+        if (form.OnActivate)
+            FuehreAus(form.OnActivate);
+    }
+}
+
+void THauptfenster::closeEvent(QCloseEvent* ereignis)
+{
+    if (form.OnClose)
+        FuehreAus(form.OnClose);
+    ereignis->accept();
+}
+
+TNativFenster::TNativFenster(TForm& form)
+    : hauptfenster(std::make_unique<THauptfenster>(form)), zustand(form.WindowState)
+{
+    QMainWindow& w = *hauptfenster;
+    w.setWindowTitle(ZuQString(form.Caption));
+    w.setWindowIcon(Programmsymbol());
+    w.setAttribute(Qt::WA_QuitOnClose);
+    w.setFont(QtSchrift(form.Font));
+
+    if (form.Menu != nullptr) {
+        QMenuBar* leiste = w.menuBar();
+        leiste->setObjectName(QString::fromStdString(form.Menu->Name));
+        // Menus keep the desktop's font; the window's own font is for the drawing.
+        leiste->setFont(QApplication::font(leiste));
+        BaueMenue(*leiste, form.Menu->Items);
+    }
+
+    pb = new TNativPaintBox(&w);
+    // Focusable by Tab, so that a screen reader announces the diagram and its description when
+    // the window gets the focus back from a dialog. It takes no keys: they stay shortcuts.
+    pb->setFocusPolicy(Qt::TabFocus);
+    w.setCentralWidget(pb);
+
+    // Qt sizes a window by its client area, the menu bar included.
+    w.move(form.Bounds.Left, form.Bounds.Top);
+    w.resize(form.ClientWidth,
+             form.ClientHeight + (w.menuWidget() ? w.menuWidget()->sizeHint().height() : 0));
+    if (zustand == TWindowState::wsMaximized)
+        w.setWindowState(Qt::WindowMaximized);
+}
+
+TNativFenster::~TNativFenster() = default;
+
+TPaintBox& TNativFenster::PaintBox() { return *pb; }
+
+void TNativFenster::Close() { hauptfenster->close(); }
+
+void TNativFenster::Zeige()
+{
+    if (zustand == TWindowState::wsMaximized)
+        hauptfenster->showMaximized();
+    else
+        hauptfenster->show();
+    hauptfenster->activateWindow();
+}
+
+std::unique_ptr<TFenster> TNativFensterbau::BaueFenster(TForm& form)
+{
+    return std::make_unique<TNativFenster>(form);
+}

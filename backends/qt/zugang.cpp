@@ -1,0 +1,257 @@
+#include "backends/qt/zugang.h"
+
+#include "backends/qt/dialoge.h"
+#include "backends/qt/paintbox.h"
+
+#include <QAccessibleWidget>
+#include <QLineEdit>
+
+namespace {
+
+/// The run of text attributes around `stelle` in a text of `laenge` characters that carries
+/// none: the whole text, so that runs joined one after the other cover it to its end. Past the
+/// end, or in the empty text, the run is empty, where `stelle` is.
+void GanzerLauf(int stelle, int laenge, int* anfang, int* ende)
+{
+    if (stelle >= 0 && stelle < laenge) {
+        *anfang = 0;
+        *ende = laenge;
+    } else {
+        *anfang = *ende = stelle;
+    }
+}
+
+/// The diagram: a chart whose text is the tree as the window describes it. Nothing in it can
+/// be selected or changed; the caret is only the reading position of a screen reader.
+class TDiagrammZugang : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TDiagrammZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Chart) {}
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+
+    void selection(int, int* anfang, int* ende) const override { *anfang = *ende = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+
+    int cursorPosition() const override { return qBound(0, schreibmarke, characterCount()); }
+    void setCursorPosition(int stelle) override
+    {
+        schreibmarke = qBound(0, stelle, characterCount());
+    }
+
+    QString text(int anfang, int ende) const override
+    {
+        const QString ganz = Text();
+        anfang = qBound(0, anfang, int(ganz.size()));
+        ende = ende < 0 ? int(ganz.size()) : qBound(anfang, ende, int(ganz.size()));
+        return ganz.mid(anfang, ende - anfang);
+    }
+    int characterCount() const override { return int(Text().size()); }
+
+    // The text is not drawn anywhere as such: no character has a place on the screen.
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+
+    QString attributes(int stelle, int* anfang, int* ende) const override
+    {
+        GanzerLauf(stelle, characterCount(), anfang, ende);
+        return {};
+    }
+
+private:
+    QString Text() const { return widget()->accessibleDescription(); }
+
+    int schreibmarke = 0;
+};
+
+/// The input field: what Qt gives a QLineEdit, through the field's public functions, with the
+/// attribute runs mended (see zugang.h).
+class TFeldZugang : public QAccessibleWidget,
+                    public QAccessibleTextInterface,
+                    public QAccessibleEditableTextInterface {
+public:
+    explicit TFeldZugang(TEingabeFeld* w) : QAccessibleWidget(w, QAccessible::EditableText)
+    {
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (art == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    QString text(QAccessible::Text art) const override
+    {
+        QString s;
+        if (art == QAccessible::Value && Feld()->echoMode() == QLineEdit::Normal)
+            s = Feld()->text();
+        if (s.isEmpty())
+            s = QAccessibleWidget::text(art);
+        if (s.isEmpty() && art == QAccessible::Description)
+            s = Feld()->placeholderText();
+        return s;
+    }
+    void setText(QAccessible::Text art, const QString& text) override
+    {
+        if (art != QAccessible::Value) {
+            QAccessibleWidget::setText(art, text);
+            return;
+        }
+        Feld()->setText(text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !Feld()->isReadOnly();
+        s.readOnly = Feld()->isReadOnly();
+        s.passwordEdit = Feld()->echoMode() != QLineEdit::Normal;
+        s.selectableText = true;
+        return s;
+    }
+
+    void selection(int index, int* anfang, int* ende) const override
+    {
+        *anfang = *ende = 0;
+        if (index != 0 || !Feld()->hasSelectedText())
+            return;
+        *anfang = Feld()->selectionStart();
+        *ende = Feld()->selectionEnd();
+    }
+    int selectionCount() const override { return Feld()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int anfang, int ende) override { setSelection(0, anfang, ende); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            Feld()->deselect();
+    }
+    void setSelection(int index, int anfang, int ende) override
+    {
+        if (index == 0)
+            Feld()->setSelection(anfang, ende - anfang);
+    }
+
+    int cursorPosition() const override { return Feld()->cursorPosition(); }
+    void setCursorPosition(int stelle) override { Feld()->setCursorPosition(stelle); }
+
+    QString text(int anfang, int ende) const override
+    {
+        if (anfang > ende || !Lesbar())
+            return {};
+        return Feld()->text().mid(anfang, ende - anfang);
+    }
+    // An offset of -2 stands for the caret, as AT-SPI has it.
+    QString textBeforeOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                             int* ende) const override
+    {
+        if (!Lesbar()) {
+            *anfang = *ende = -1;
+            return {};
+        }
+        return QAccessibleTextInterface::textBeforeOffset(Stelle(stelle), grenze, anfang, ende);
+    }
+    QString textAfterOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                            int* ende) const override
+    {
+        if (!Lesbar()) {
+            *anfang = *ende = -1;
+            return {};
+        }
+        return QAccessibleTextInterface::textAfterOffset(Stelle(stelle), grenze, anfang, ende);
+    }
+    QString textAtOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                         int* ende) const override
+    {
+        if (!Lesbar()) {
+            *anfang = *ende = -1;
+            return {};
+        }
+        return QAccessibleTextInterface::textAtOffset(Stelle(stelle), grenze, anfang, ende);
+    }
+    int characterCount() const override { return int(Feld()->text().size()); }
+
+    QRect characterRect(int stelle) const override
+    {
+        QRect r = Feld()->Zeichenzelle(stelle);
+        if (r.isEmpty())
+            return {};
+        r.moveTopLeft(Feld()->mapToGlobal(r.topLeft()));
+        return r;
+    }
+    int offsetAtPoint(const QPoint& punkt) const override
+    {
+        return Feld()->cursorPositionAt(Feld()->mapFromGlobal(punkt));
+    }
+    void scrollToSubstring(int anfang, int ende) override
+    {
+        Feld()->setCursorPosition(ende);
+        Feld()->setCursorPosition(anfang);
+    }
+
+    QString attributes(int stelle, int* anfang, int* ende) const override
+    {
+        GanzerLauf(stelle, characterCount(), anfang, ende);
+        return {};
+    }
+
+    void deleteText(int anfang, int ende) override
+    {
+        Feld()->setText(Feld()->text().remove(anfang, ende - anfang));
+    }
+    void insertText(int stelle, const QString& text) override
+    {
+        Feld()->setText(Feld()->text().insert(stelle, text));
+    }
+    void replaceText(int anfang, int ende, const QString& text) override
+    {
+        Feld()->setText(Feld()->text().replace(anfang, ende - anfang, text));
+    }
+
+private:
+    TEingabeFeld* Feld() const { return static_cast<TEingabeFeld*>(widget()); }
+    bool Lesbar() const { return Feld()->echoMode() == QLineEdit::Normal; }
+    int Stelle(int stelle) const { return stelle == -2 ? Feld()->cursorPosition() : stelle; }
+};
+
+/// Qt asks with each class name of the object, its own first; these classes have no meta
+/// object of their own, so the first name asked for is that of their Qt base.
+QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt)
+{
+    if (klasse == QLatin1String("TNativPaintBox"))
+        if (auto* pb = qobject_cast<TNativPaintBox*>(objekt))
+            return new TDiagrammZugang(pb);
+    if (klasse == QLatin1String("QLineEdit"))
+        if (auto* feld = dynamic_cast<TEingabeFeld*>(objekt))
+            return new TFeldZugang(feld);
+    return nullptr;
+}
+
+} // namespace
+
+void InstalliereZugang()
+{
+    static const bool installiert = [] {
+        QAccessible::installFactory(&Fabrik);
+        return true;
+    }();
+    (void)installiert;
+}

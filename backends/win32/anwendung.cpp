@@ -1,0 +1,60 @@
+#include "gui/anwendung.h"
+
+#include "backends/win32/dialoge.h"
+#include "backends/win32/fenster.h"
+#include "backends/win32/text.h"
+#include "backends/win32/win32.h"
+
+#include <stdexcept>
+
+// Nothing is set up here ahead of need, to keep the start-up short: COM comes with the first
+// client that asks for the diagram's accessible object (TNativPaintBox), the common controls
+// with the first dialog or box (TNativDialoge).
+struct TApplication::TPlattform {
+    TPlattform() : dialoge(Title()), vorher(SetzeDialoge(&dialoge)) {}
+    ~TPlattform() { SetzeDialoge(vorher); }
+
+    TNativDialoge dialoge;
+    TDialoge* vorher;
+    TNativFensterbau fensterbau;
+};
+
+TApplication::TApplication(int&, char**) : plattform(std::make_unique<TPlattform>()) {}
+
+TApplication::~TApplication() { formulare.clear(); }
+
+TFensterbau& TApplication::Fensterbau() { return plattform->fensterbau; }
+
+std::string TApplication::Title()
+{
+    // The program file's name without its folder and its extension: "quorbel".
+    std::wstring pfad(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, pfad.data(), static_cast<DWORD>(pfad.size()));
+        if (n < pfad.size()) {
+            pfad.resize(n);
+            break;
+        }
+        pfad.resize(pfad.size() * 2);
+    }
+    std::wstring name = pfad.substr(pfad.find_last_of(L"\\/") + 1);
+    if (const auto punkt = name.find_last_of(L'.'); punkt != std::wstring::npos && punkt > 0)
+        name.resize(punkt);
+    return AusUtf16(name);
+}
+
+int TApplication::Run()
+{
+    if (formulare.empty())
+        throw std::logic_error("no main window created");
+    auto& fenster = static_cast<TNativFenster&>(formulare.front()->Fenster());
+    fenster.Zeige();
+    MSG nachricht{};
+    while (GetMessageW(&nachricht, nullptr, 0, 0) > 0) {
+        if (fenster.Kurzwahl(nachricht))
+            continue;
+        TranslateMessage(&nachricht);
+        DispatchMessageW(&nachricht);
+    }
+    return static_cast<int>(nachricht.wParam);
+}

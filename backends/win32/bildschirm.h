@@ -1,0 +1,24 @@
+#pragma once
+/// The resolution of a screen, in dots per inch: 96 at 100 %, 144 at 150 %. Everything the
+/// backend lays out or draws is scaled from 96 by it, and this is where it is read.
+
+#include "backends/win32/systemfunktion.h"
+#include "backends/win32/win32.h"
+
+/// The resolution of the screen `fenster` is on; for no window, the system's, which the first
+/// window of the program opens at. GetDpiForWindow came with Windows 10 and is looked up; before
+/// it, every screen has the system's resolution.
+inline UINT Dpi(HWND fenster = nullptr)
+{
+    if (fenster != nullptr) {
+        static const auto getDpiForWindow =
+            Systemfunktion<decltype(GetDpiForWindow)>(L"user32.dll", "GetDpiForWindow");
+        if (getDpiForWindow != nullptr)
+            if (const UINT dpi = getDpiForWindow(fenster); dpi != 0)
+                return dpi;
+    }
+    const HDC dc = GetDC(fenster);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(fenster, dc);
+    return dpi > 0 ? static_cast<UINT>(dpi) : 96;
+}

@@ -1,0 +1,385 @@
+#include "backends/win32/dialoge.h"
+
+#include "backends/win32/bildschirm.h"
+#include "backends/win32/systemfunktion.h"
+#include "backends/win32/text.h"
+#include "backends/win32/win32.h"
+#include "gui/eingabe.h"
+#include "platform/sysutils.h"
+#include "platform/win1252.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum : WORD { IdPrompt = 100, IdFeld = 101 };
+
+/// Moves `fenster` to the middle of the work area of its screen.
+void ZentriereAufBildschirm(HWND fenster)
+{
+    RECT rahmen{};
+    GetWindowRect(fenster, &rahmen);
+    MONITORINFO bildschirm{};
+    bildschirm.cbSize = sizeof bildschirm;
+    if (!GetMonitorInfoW(MonitorFromWindow(fenster, MONITOR_DEFAULTTOPRIMARY), &bildschirm))
+        return;
+    const RECT& frei = bildschirm.rcWork;
+    const int breite = rahmen.right - rahmen.left;
+    const int hoehe = rahmen.bottom - rahmen.top;
+    SetWindowPos(fenster, nullptr, frei.left + (frei.right - frei.left - breite) / 2,
+                 frei.top + (frei.bottom - frei.top - hoehe) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+/// The common controls of version 6, which the manifest asks for: the look of the system in
+/// the input dialog and the boxes, and the subclassing of the input field. Looked up at the
+/// first dialog or box (backends/win32/systemfunktion.h).
+struct TSteuerelemente {
+    decltype(&SetWindowSubclass) setWindowSubclass = nullptr;
+    decltype(&RemoveWindowSubclass) removeWindowSubclass = nullptr;
+    decltype(&DefSubclassProc) defSubclassProc = nullptr;
+
+    /// Loaded and set up on the first call; false where the system has no common controls.
+    static const TSteuerelemente& Laden()
+    {
+        static const TSteuerelemente geladen = [] {
+            constexpr wchar_t dll[] = L"comctl32.dll";
+            if (const auto init =
+                    Systemfunktion<decltype(InitCommonControlsEx)>(dll, "InitCommonControlsEx")) {
+                INITCOMMONCONTROLSEX klassen{sizeof klassen, ICC_STANDARD_CLASSES};
+                init(&klassen);
+            }
+            return TSteuerelemente{
+                Systemfunktion<decltype(SetWindowSubclass)>(dll, "SetWindowSubclass"),
+                Systemfunktion<decltype(RemoveWindowSubclass)>(dll, "RemoveWindowSubclass"),
+                Systemfunktion<decltype(DefSubclassProc)>(dll, "DefSubclassProc")};
+        }();
+        return geladen;
+    }
+    explicit operator bool() const noexcept
+    {
+        return setWindowSubclass != nullptr && removeWindowSubclass != nullptr &&
+               defSubclassProc != nullptr;
+    }
+};
+
+/// The program's window that a dialog opened now belongs to, or null.
+HWND Besitzer() { return GetActiveWindow(); }
+
+std::wstring Fenstertext(HWND fenster)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(fenster)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(fenster, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+/// Shows `feld` in the edit control.
+void Zeige(HWND steuerelement, const TFeld& feld)
+{
+    SetWindowTextW(steuerelement, AlsWstring(feld.text).c_str());
+    SendMessageW(steuerelement, EM_SETSEL, feld.schreibmarke, feld.schreibmarke);
+}
+
+/// The clipboard's text, or nothing.
+std::wstring Zwischenablage(HWND fenster)
+{
+    std::wstring text;
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(fenster))
+        return text;
+    if (const HANDLE daten = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* zeiger = static_cast<const wchar_t*>(GlobalLock(daten))) {
+            text.assign(zeiger, wcsnlen(zeiger, GlobalSize(daten) / sizeof(wchar_t)));
+            GlobalUnlock(daten);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+/// The selection of an edit control, in units.
+std::pair<std::size_t, std::size_t> Auswahl(HWND steuerelement)
+{
+    DWORD anfang = 0;
+    DWORD ende = 0;
+    SendMessageW(steuerelement, EM_GETSEL, reinterpret_cast<WPARAM>(&anfang),
+                 reinterpret_cast<LPARAM>(&ende));
+    return {anfang, ende};
+}
+
+/// The edit field's own handling of pasting, before the control's: a single-line edit control
+/// would keep only the first line of the clipboard's text. The rule of gui/eingabe.h puts the
+/// whole text in.
+LRESULT CALLBACK Feldprozedur(HWND feld, UINT nachricht, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR)
+{
+    if (nachricht == WM_PASTE) {
+        FuehreAus([&] {
+            const auto [anfang, ende] = Auswahl(feld);
+            Zeige(feld, Setze(Utf16(Fenstertext(feld)), anfang, ende, Utf16(Zwischenablage(feld))));
+        });
+        return 0;
+    }
+    const TSteuerelemente& steuerelemente = TSteuerelemente::Laden();
+    if (nachricht == WM_NCDESTROY)
+        steuerelemente.removeWindowSubclass(feld, &Feldprozedur, 0);
+    return steuerelemente.defSubclassProc(feld, nachricht, w, l);
+}
+
+/// What the input dialog shows and what it answers.
+struct TEingabe {
+    std::wstring caption;
+    std::wstring prompt;
+    /// What the field holds: at first the text it opens with, after each change what the rule
+    /// of gui/eingabe.h made of it, at "OK" the answer.
+    std::wstring text;
+    /// The field is being set from its change, which changes it again.
+    bool setzt = false;
+};
+
+INT_PTR CALLBACK Dialogprozedur(HWND dialog, UINT nachricht, WPARAM w, LPARAM l)
+{
+    INT_PTR ergebnis = FALSE;
+    FuehreAus([&] {
+        auto* eingabe = reinterpret_cast<TEingabe*>(GetWindowLongPtrW(dialog, DWLP_USER));
+        switch (nachricht) {
+        case WM_INITDIALOG: {
+            eingabe = reinterpret_cast<TEingabe*>(l);
+            SetWindowLongPtrW(dialog, DWLP_USER, l);
+            SetWindowTextW(dialog, eingabe->caption.c_str());
+            SetDlgItemTextW(dialog, IdPrompt, eingabe->prompt.c_str());
+            const HWND feld = GetDlgItem(dialog, IdFeld);
+            // Room for MaxLaenge characters of two units each; the rule counts the characters.
+            SendMessageW(feld, EM_LIMITTEXT, 2 * MaxLaenge, 0);
+            TSteuerelemente::Laden().setWindowSubclass(feld, &Feldprozedur, 0, 0);
+            SetWindowTextW(feld, eingabe->text.c_str());
+            SendMessageW(feld, EM_SETSEL, 0, -1);
+            ZentriereAufBildschirm(dialog);
+            SetFocus(feld);
+            ergebnis = FALSE; // the focus is set
+            break;
+        }
+        case WM_COMMAND:
+            if (LOWORD(w) == IdFeld && HIWORD(w) == EN_CHANGE && eingabe != nullptr &&
+                !eingabe->setzt) {
+                // Typed, or changed otherwise: the rule of gui/eingabe.h gets the change.
+                const HWND feld = reinterpret_cast<HWND>(l);
+                const std::wstring nachher = Fenstertext(feld);
+                const TFeld neu =
+                    Aenderung(Utf16(eingabe->text), Utf16(nachher), Auswahl(feld).second);
+                if (neu.text != Utf16(nachher)) {
+                    eingabe->setzt = true;
+                    Zeige(feld, neu);
+                    eingabe->setzt = false;
+                }
+                eingabe->text = AlsWstring(neu.text);
+                ergebnis = TRUE;
+            } else if (LOWORD(w) == IDOK) {
+                eingabe->text = Fenstertext(GetDlgItem(dialog, IdFeld));
+                EndDialog(dialog, IDOK);
+                ergebnis = TRUE;
+            } else if (LOWORD(w) == IDCANCEL) {
+                EndDialog(dialog, IDCANCEL);
+                ergebnis = TRUE;
+            }
+            break;
+        default:
+            break;
+        }
+    });
+    return ergebnis;
+}
+
+/// A dialog template in memory: the header, then the items, each on a DWORD boundary.
+class TVorlage {
+public:
+    TVorlage(DWORD stil, short breite, short hoehe, WORD punkte, std::wstring_view schrift)
+    {
+        Doppelwort(stil);
+        Doppelwort(0); // extended style
+        anzahl = worte.size();
+        Wort(0);
+        Wort(0), Wort(0), Wort(static_cast<WORD>(breite)), Wort(static_cast<WORD>(hoehe));
+        Wort(0); // no menu
+        Wort(0); // the standard dialog class
+        Wort(0); // caption: set when the dialog opens
+        Wort(punkte);
+        Text(schrift);
+    }
+
+    /// An item of one of the predefined classes (0x0080 button, 0x0081 edit, 0x0082 static).
+    void Element(WORD klasse, WORD id, DWORD stil, short x, short y, short breite, short hoehe,
+                 std::wstring_view text = {})
+    {
+        while (worte.size() % 2 != 0)
+            Wort(0);
+        Doppelwort(stil | WS_CHILD | WS_VISIBLE);
+        Doppelwort(0);
+        Wort(static_cast<WORD>(x)), Wort(static_cast<WORD>(y));
+        Wort(static_cast<WORD>(breite)), Wort(static_cast<WORD>(hoehe));
+        Wort(id);
+        Wort(0xFFFF), Wort(klasse);
+        Text(text);
+        Wort(0); // no creation data
+        ++worte[anzahl];
+    }
+
+    const DLGTEMPLATE* Daten() const { return reinterpret_cast<const DLGTEMPLATE*>(worte.data()); }
+
+private:
+    void Wort(WORD w) { worte.push_back(w); }
+    void Doppelwort(DWORD d)
+    {
+        Wort(LOWORD(d));
+        Wort(HIWORD(d));
+    }
+    void Text(std::wstring_view text)
+    {
+        for (const wchar_t z : text)
+            Wort(static_cast<WORD>(z));
+        Wort(0);
+    }
+
+    /// Starts on a DWORD boundary, as the template must.
+    std::vector<WORD> worte;
+    std::size_t anzahl = 0;
+};
+
+TVorlage Eingabevorlage()
+{
+    // The font of the system's message boxes, so that the dialog looks like them.
+    NONCLIENTMETRICSW metrik{};
+    metrik.cbSize = sizeof metrik;
+    std::wstring schrift = L"MS Shell Dlg";
+    WORD punkte = 8;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrik, &metrik, 0) &&
+        metrik.lfMessageFont.lfFaceName[0] != L'\0') {
+        schrift = metrik.lfMessageFont.lfFaceName;
+        const int hoehe = std::abs(metrik.lfMessageFont.lfHeight);
+        if (hoehe > 0)
+            punkte = static_cast<WORD>(std::max(8, MulDiv(hoehe, 72, static_cast<int>(Dpi()))));
+    }
+    // Dialog units; the system scales them with the dialog font and the screen's resolution.
+    TVorlage vorlage(DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 220, 61,
+                     punkte, schrift);
+    vorlage.Element(0x0082, IdPrompt, SS_LEFT | SS_NOPREFIX, 7, 7, 206, 9);
+    vorlage.Element(0x0081, IdFeld, ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 19, 206,
+                    13);
+    vorlage.Element(0x0080, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 109, 40, 50, 14, L"OK");
+    vorlage.Element(0x0080, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 163, 40, 50, 14, L"Abbrechen");
+    return vorlage;
+}
+
+thread_local HHOOK zentrierHaken = nullptr;
+
+/// Centres the message box about to open when it is activated, then goes.
+LRESULT CALLBACK Zentrierer(int code, WPARAM w, LPARAM l)
+{
+    const HHOOK haken = zentrierHaken;
+    if (code == HCBT_ACTIVATE) {
+        ZentriereAufBildschirm(reinterpret_cast<HWND>(w));
+        UnhookWindowsHookEx(haken);
+        zentrierHaken = nullptr;
+        return 0;
+    }
+    return CallNextHookEx(haken, code, w, l);
+}
+
+/// `text` with every word too wide for half the screen broken into pieces that fit. A message
+/// box does not break a word of its own accord, and one long word (a long answer quoted in an
+/// error) would stretch it past the edges of the screen.
+std::wstring UmbrichLangeWoerter(std::wstring text, HWND besitzer)
+{
+    NONCLIENTMETRICSW metrik{};
+    metrik.cbSize = sizeof metrik;
+    MONITORINFO bildschirm{};
+    bildschirm.cbSize = sizeof bildschirm;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrik, &metrik, 0) ||
+        !GetMonitorInfoW(MonitorFromWindow(besitzer, MONITOR_DEFAULTTOPRIMARY), &bildschirm))
+        return text;
+    const int grenze = (bildschirm.rcWork.right - bildschirm.rcWork.left) / 2;
+    const HFONT schrift = CreateFontIndirectW(&metrik.lfMessageFont);
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ vorher = SelectObject(dc, schrift);
+    auto trenner = [](wchar_t z) { return z == L' ' || z == L'\n' || z == L'\r' || z == L'\t'; };
+    std::wstring aus;
+    aus.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size();) {
+        if (trenner(text[i])) {
+            aus += text[i++];
+            continue;
+        }
+        std::size_t ende = i;
+        while (ende < text.size() && !trenner(text[ende]))
+            ++ende;
+        // Piece by piece, as much of the word as fits the limit; at least one character.
+        while (i < ende) {
+            int passt = 0;
+            SIZE groesse{};
+            GetTextExtentExPointW(dc, text.data() + i, static_cast<int>(ende - i), grenze, &passt,
+                                  nullptr, &groesse);
+            std::size_t n = std::clamp<std::size_t>(static_cast<std::size_t>(passt), 1, ende - i);
+            if (n < ende - i && n > 1 && text[i + n - 1] >= 0xD800 && text[i + n - 1] <= 0xDBFF)
+                --n; // not between the halves of a pair
+            aus.append(text, i, n);
+            i += n;
+            if (i < ende)
+                aus += L'\n';
+        }
+    }
+    SelectObject(dc, vorher);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(schrift);
+    return aus;
+}
+
+void ZeigeBox(std::string_view text, const std::wstring& caption, UINT symbol)
+{
+    const HWND besitzer = Besitzer();
+    TSteuerelemente::Laden();
+    const std::wstring botschaft = UmbrichLangeWoerter(ZuUtf16(text), besitzer);
+    zentrierHaken = SetWindowsHookExW(WH_CBT, &Zentrierer, nullptr, GetCurrentThreadId());
+    MessageBoxW(besitzer, botschaft.c_str(), caption.c_str(),
+                MB_OK | symbol | (besitzer != nullptr ? MB_APPLMODAL : MB_TASKMODAL));
+    if (zentrierHaken != nullptr) {
+        UnhookWindowsHookEx(zentrierHaken);
+        zentrierHaken = nullptr;
+    }
+}
+
+} // namespace
+
+bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt, std::string& text)
+{
+    static const TVorlage vorlage = Eingabevorlage();
+    TEingabe eingabe{ZuUtf16(caption), ZuUtf16(prompt), ZuUtf16(text)};
+    // -1: the dialog could not be made, or the field not subclassed. A dialog that went with
+    // its window (the window was closed while it was open) answers 0, as a cancel.
+    const INT_PTR ergebnis =
+        TSteuerelemente::Laden()
+            ? DialogBoxIndirectParamW(GetModuleHandleW(nullptr), vorlage.Daten(), Besitzer(),
+                                      &Dialogprozedur, reinterpret_cast<LPARAM>(&eingabe))
+            : -1;
+    if (ergebnis == -1)
+        throw Exception("Der Eingabedialog kann nicht geöffnet werden"_w1252);
+    if (ergebnis != IDOK)
+        return false;
+    text = Antwort(Utf16(eingabe.text));
+    return true;
+}
+
+void TNativDialoge::Informationsbox(std::string_view text)
+{
+    ZeigeBox(text, L"Information", MB_ICONINFORMATION);
+}
+
+void TNativDialoge::ShowMessage(std::string_view text) { ZeigeBox(text, ZuUtf16(titel), 0); }
+
+void TNativDialoge::Fehlerbox(std::string_view text)
+{
+    ZeigeBox(text, ZuUtf16(titel), MB_ICONSTOP);
+}

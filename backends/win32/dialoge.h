@@ -1,0 +1,33 @@
+#pragma once
+/// The modal dialogs and message boxes of the program on Win32 (see gui/dialoge.h).
+///
+/// The input dialog is built in code from a dialog template in memory: the caption, the
+/// prompt above one edit field, "OK" (the default button, Enter) and "Abbrechen" (Escape and
+/// the close button cancel too); centred on the screen. What is typed or pasted into its field
+/// goes through the rule of gui/eingabe.h, and the answer is taken by it.
+///
+/// The boxes are the system's message boxes with one "OK", centred on the screen: the
+/// information box (caption "Information", information icon), the plain message box and the
+/// error box (caption the application's title, no icon or the stop icon).
+///
+/// Each belongs to the window of the program that is active when it opens, which stays
+/// disabled while it is open; with none active, every window of the program is.
+
+#include "gui/dialoge.h"
+
+#include <string>
+#include <string_view>
+
+class TNativDialoge : public TDialoge {
+public:
+    /// `titel` is the application's title.
+    explicit TNativDialoge(std::string titel) : titel(std::move(titel)) {}
+
+    bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override;
+    void Informationsbox(std::string_view text) override;
+    void ShowMessage(std::string_view text) override;
+    void Fehlerbox(std::string_view text) override;
+
+private:
+    std::string titel;
+};

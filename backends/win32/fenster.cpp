@@ -1,0 +1,188 @@
+#include "backends/win32/fenster.h"
+
+#include "backends/win32/bildschirm.h"
+#include "backends/win32/fensterprozedur.h"
+#include "backends/win32/text.h"
+#include "gui/dialoge.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr wchar_t Klassenname[] = L"quorbel.TForm";
+/// The command number of the first item; the others follow in the order of the menu.
+constexpr WORD ErsteNummer = 100;
+
+ATOM Registriere(WNDPROC prozedur)
+{
+    const HINSTANCE programm = GetModuleHandleW(nullptr);
+    WNDCLASSEXW klasse{};
+    klasse.cbSize = sizeof klasse;
+    klasse.lpfnWndProc = prozedur;
+    klasse.hInstance = programm;
+    klasse.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    klasse.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    klasse.lpszClassName = Klassenname;
+    // The program's icon (resource 1, quorbel.rc), in the sizes of the title bar and of the
+    // task bar; a program without it gets the system's.
+    klasse.hIcon = static_cast<HICON>(LoadImageW(programm, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                 GetSystemMetrics(SM_CXICON),
+                                                 GetSystemMetrics(SM_CYICON), LR_SHARED));
+    klasse.hIconSm = static_cast<HICON>(LoadImageW(programm, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                   GetSystemMetrics(SM_CXSMICON),
+                                                   GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    return RegisterClassExW(&klasse);
+}
+
+/// Pixels at 96 dpi on the screen at hand.
+int Skaliert(std::int32_t wert, UINT dpi) { return MulDiv(wert, static_cast<int>(dpi), 96); }
+
+} // namespace
+
+TNativFenster::TNativFenster(TForm& form) : form(form)
+{
+    static const ATOM klasse = Registriere(&Fensterprozedur<TNativFenster>);
+    if (klasse == 0)
+        throw std::runtime_error("the window class cannot be registered");
+    const HMENU menue = form.Menu != nullptr ? BaueMenue(form.Menu->Items, true) : nullptr;
+    if (!kurzwahlen.empty())
+        tabelle.reset(
+            CreateAcceleratorTableW(kurzwahlen.data(), static_cast<int>(kurzwahlen.size())));
+
+    const UINT dpi = Dpi();
+    fenster = CreateWindowExW(0, Klassenname, ZuUtf16(form.Caption).c_str(),
+                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                              Skaliert(form.Bounds.Left, dpi), Skaliert(form.Bounds.Top, dpi),
+                              Skaliert(form.Bounds.Width, dpi), Skaliert(form.Bounds.Height, dpi),
+                              nullptr, menue, GetModuleHandleW(nullptr), nullptr);
+    if (fenster == nullptr) {
+        if (menue != nullptr)
+            DestroyMenu(menue);
+        throw std::runtime_error("the window cannot be created");
+    }
+    SetWindowLongPtrW(fenster, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    pb = std::make_unique<TNativPaintBox>(fenster, form.Font);
+    RECT innen{};
+    GetClientRect(fenster, &innen);
+    MoveWindow(pb->Handle(), 0, 0, innen.right, innen.bottom, FALSE);
+}
+
+TNativFenster::~TNativFenster()
+{
+    pb.reset();
+    if (fenster != nullptr) {
+        SetWindowLongPtrW(fenster, GWLP_USERDATA, 0);
+        DestroyWindow(fenster); // with its menu
+    }
+}
+
+HMENU TNativFenster::BaueMenue(const std::vector<TMenuItem*>& items, bool leiste)
+{
+    const HMENU menue = leiste ? CreateMenu() : CreatePopupMenu();
+    for (TMenuItem* item : items) {
+        if (item->IstTrenner()) {
+            AppendMenuW(menue, MF_SEPARATOR, 0, nullptr);
+        } else if (!item->Items.empty()) {
+            AppendMenuW(menue, MF_POPUP, reinterpret_cast<UINT_PTR>(BaueMenue(item->Items, false)),
+                        ZuUtf16(item->Text()).c_str());
+        } else {
+            const auto nummer = static_cast<WORD>(ErsteNummer + befehle.size());
+            befehle.push_back(item);
+            std::wstring text = ZuUtf16(item->Text());
+            if (item->ShortCut != TShortCut::Keiner) {
+                // The menu shows what follows a tab right-aligned, as the shortcut.
+                text += L'\t' + ZuUtf16(ShortCutToText(item->ShortCut));
+                const auto taste = static_cast<WORD>(VK_F1 + static_cast<int>(item->ShortCut) -
+                                                     static_cast<int>(TShortCut::F1));
+                kurzwahlen.push_back(ACCEL{FVIRTKEY, taste, nummer});
+            }
+            AppendMenuW(menue, MF_STRING, nummer, text.c_str());
+        }
+    }
+    return menue;
+}
+
+void TNativFenster::Close() { SendMessageW(fenster, WM_CLOSE, 0, 0); }
+
+void TNativFenster::Zeige()
+{
+    ShowWindow(fenster,
+               form.WindowState == TWindowState::wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    UpdateWindow(fenster);
+    SetForegroundWindow(fenster);
+}
+
+bool TNativFenster::Kurzwahl(MSG& nachricht)
+{
+    if (fenster == nullptr || !tabelle)
+        return false;
+    if (nachricht.hwnd != fenster && !IsChild(fenster, nachricht.hwnd))
+        return false;
+    return TranslateAcceleratorW(fenster, tabelle.get(), &nachricht) != 0;
+}
+
+LRESULT TNativFenster::Nachricht(UINT nachricht, WPARAM w, LPARAM l)
+{
+    switch (nachricht) {
+    case WM_COMMAND:
+        // A menu item (0) or its shortcut (1).
+        if (HIWORD(w) <= 1 && LOWORD(w) >= ErsteNummer &&
+            LOWORD(w) < ErsteNummer + befehle.size()) {
+            const TMenuItem* item = befehle[LOWORD(w) - ErsteNummer];
+            if (item->OnClick)
+                FuehreAus(item->OnClick);
+            return 0;
+        }
+        break;
+    case WM_ACTIVATE:
+        // Activated again whenever a dialog closes or the user comes back from another
+        // program; only the first activation is the start-up.
+        if (LOWORD(w) != WA_INACTIVE && !aktiviert) {
+            aktiviert = true;
+            if (form.OnActivate)
+                FuehreAus(form.OnActivate);
+        }
+        break;
+    case WM_SETFOCUS:
+        // The diagram holds the focus whenever the window has it, so that a screen reader
+        // reads its description after each command.
+        if (pb)
+            SetFocus(pb->Handle());
+        return 0;
+    case WM_SIZE:
+        if (pb)
+            MoveWindow(pb->Handle(), 0, 0, LOWORD(l), HIWORD(l), TRUE);
+        return 0;
+    case WM_DPICHANGED: {
+        const auto* vorschlag = reinterpret_cast<const RECT*>(l);
+        SetWindowPos(fenster, nullptr, vorschlag->left, vorschlag->top,
+                     vorschlag->right - vorschlag->left, vorschlag->bottom - vorschlag->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_CLOSE:
+        if (form.OnClose)
+            FuehreAus(form.OnClose);
+        DestroyWindow(fenster);
+        return 0;
+    case WM_NCDESTROY: {
+        // The paint box's window went with this one; the paint box stays, without a window,
+        // for the form's handlers that still run.
+        const HWND hwnd = fenster;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        fenster = nullptr;
+        // The window of the first form is the main window: with it the message loop ends.
+        PostQuitMessage(0);
+        return DefWindowProcW(hwnd, nachricht, w, l);
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(fenster, nachricht, w, l);
+}
+
+std::unique_ptr<TFenster> TNativFensterbau::BaueFenster(TForm& form)
+{
+    return std::make_unique<TNativFenster>(form);
+}

@@ -1,0 +1,124 @@
+#pragma once
+/// The paint box of the main window on Win32: a child window that keeps its picture in a
+/// backing bitmap. The tree drawing paints through TPaintBox and TCanvas at once, inside the
+/// command that draws; every call paints into the bitmap straight away and marks its place for
+/// repainting, and the window's paint handler only copies the bitmap to the screen. The window
+/// keeps no tree and draws none by itself: a change of size or of the screen's resolution
+/// leaves it cleared until the next drawing.
+///
+/// Coordinates are logical pixels, 96 to the inch, as on Linux: on a display set to 150 % the
+/// bitmap has 1.5 device pixels to a logical one and the font is made for that size, so texts
+/// stay sharp. Texts are drawn in the window's font (TForm::Font) in the
+/// system's window text colour (COLOR_WINDOWTEXT), each on its cell filled with the window
+/// colour (COLOR_BTNFACE); lines are solid, one logical pixel wide, in the window text colour.
+
+#include "backends/win32/griff.h"
+#include "gui/form.h"
+#include "gui/paintbox.h"
+
+#include "backends/win32/win32.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct IAccPropServices;
+
+class TNativPaintBox : public TPaintBox, private TCanvas {
+public:
+    /// A child window of `eltern`, at first of no size: its owner places it and keeps it on
+    /// the client area (MoveWindow). It draws its texts in the window's font `schrift`.
+    TNativPaintBox(HWND eltern, TFont schrift);
+    ~TNativPaintBox() override;
+    TNativPaintBox(const TNativPaintBox&) = delete;
+    TNativPaintBox& operator=(const TNativPaintBox&) = delete;
+
+    HWND Handle() const noexcept { return fenster.get(); }
+
+    /// Fills the whole picture with the window colour and repaints the window before it
+    /// returns. The picture then matches the window's size and resolution, and the system's
+    /// colours are taken anew.
+    void Refresh() override;
+    std::int32_t Width() const override;
+    std::int32_t Height() const override;
+    TCanvas& Canvas() override { return *this; }
+
+    /// Dots per inch of the window's screen: 96 for 100 %, 144 for 150 %.
+    UINT Dpi() const noexcept { return dpi; }
+    /// One pixel of the picture, in device pixels; CLR_INVALID outside it.
+    COLORREF Bildpunkt(int x, int y) const;
+
+protected:
+    /// The box's name, description and value for the system's accessibility of a child window,
+    /// given by Dynamic Annotation (IAccPropServices), the name also as the window's text; a
+    /// change is announced (EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE,
+    /// EVENT_OBJECT_VALUECHANGE). The annotation service, and COM on the box's thread with it,
+    /// is taken when a client first asks for the box's accessible object (WM_GETOBJECT), before
+    /// that object answers, and is given the texts of that moment; start-up does no COM at all.
+    void NameGeaendert() override;
+    void BeschreibungGeaendert() override;
+
+private:
+    void MoveTo(std::int32_t x, std::int32_t y) override;
+    void LineTo(std::int32_t x, std::int32_t y) override;
+    void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+    std::int32_t TextWidth(std::string_view text) override;
+    std::int32_t TextHeight(std::string_view text) override;
+
+    template <class T>
+    friend LRESULT CALLBACK Fensterprozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l);
+    LRESULT Nachricht(UINT nachricht, WPARAM w, LPARAM l);
+
+    /// Takes the system's colours, and the font and pen for the window's resolution if that
+    /// has changed.
+    void UebernimmSchrift();
+    /// The picture goes; until the next drawing the window shows its colour alone. A picture
+    /// is made only when something is drawn: a maximized window's would cost the start-up time
+    /// to make and to fill.
+    void VerwirfBild();
+    /// Makes sure there is a picture of the window's size (a new one is cleared); false while
+    /// the window has no size.
+    bool Bild();
+    void NeuesBild();
+    /// At the first request for the box's accessible object: COM on this thread, the
+    /// annotation service, and the texts kept until then.
+    void Zugang();
+    /// Gives the box's client area a text property for screen readers (Dynamic Annotation),
+    /// once a client has asked for it; where the system has no annotation service, it stays
+    /// unset.
+    void Annotiere(const GUID& eigenschaft, std::string_view text);
+    void Fuelle();
+    /// A logical coordinate in device pixels.
+    int Geraet(std::int32_t logisch) const noexcept;
+    /// A length in device pixels as logical pixels, rounded up so that it covers them.
+    std::int32_t Logisch(int geraet) const noexcept;
+    /// Marks `bereich` (device pixels) for the next repaint of the window.
+    void Zeige(RECT bereich) const;
+
+    TFont fensterschrift;
+    /// A client has asked for the box's accessible object.
+    bool gefragt = false;
+    /// COM was initialized on the box's thread for the annotation service, and is uninitialized
+    /// with the box.
+    bool com = false;
+    /// The system's annotation service, taken at the first request; null where there is none.
+    IAccPropServices* dienste = nullptr;
+    UINT dpi = 96;
+    /// The resolution the font and pen were made for; 0 before the first.
+    UINT schriftDpi = 0;
+    COLORREF fensterfarbe = 0;
+    COLORREF schriftfarbe = 0;
+    int zeilenhoehe = 0;
+    POINT stift{};
+    SIZE bildgroesse{};
+
+    /// The bitmap a new device context comes with, selected while there is no picture.
+    HGDIOBJ leeresBild = nullptr;
+    TSchrift schrift;
+    TStift linie;
+    TBitmap bitmap;
+    /// Declared after what is selected into it, so that it is deleted first.
+    TSpeicherDC dc;
+    /// Declared last, so that the window is gone before anything its procedure uses.
+    TFensterGriff fenster;
+};

@@ -1,0 +1,46 @@
+#pragma once
+/// The application object: it creates the forms, installs the real dialogs for the program's
+/// calls and runs the event loop. Declared here free of any toolkit; each backend defines it
+/// (backends/qt/anwendung.cpp, backends/win32/anwendung.cpp), and a program links one.
+
+#include "gui/form.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TApplication {
+public:
+    /// The program takes no command line: of `argv` only the program's name is used.
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    /// Creates a form of class `Form`, whose constructor takes the window builder and lays the
+    /// window out. The first form created is the main window: closing it ends Run.
+    template <typename Form>
+    Form& CreateForm()
+    {
+        auto form = std::make_unique<Form>(Fensterbau());
+        Form& neu = *form;
+        formulare.push_back(std::move(form));
+        return neu;
+    }
+
+    /// Shows the main window in the state of its layout and handles events until it is closed;
+    /// returns the program's exit status.
+    int Run();
+
+    /// The application's title, the caption of its message boxes: the program file's name,
+    /// in Windows-1252.
+    static std::string Title();
+
+private:
+    TFensterbau& Fensterbau();
+
+    struct TPlattform;
+    std::unique_ptr<TPlattform> plattform;
+    /// Declared after the platform, so that the forms and their windows go first.
+    std::vector<std::unique_ptr<TForm>> formulare;
+};

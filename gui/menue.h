@@ -1,0 +1,66 @@
+#pragma once
+/// Menus as the program declares them, free of any toolkit. A main menu holds items; an item
+/// holds its caption, an optional function key as its shortcut and the handler it runs, or
+/// the items of its submenu. Each backend builds its native menu from this and runs a chosen
+/// item's handler through FuehreAus.
+///
+/// Captions are Windows-1252, with "&" before the accelerator letter ("&&" for an ampersand);
+/// the caption "-" is a separator line.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A shortcut: one function key without a modifier, or none.
+enum class TShortCut : std::uint8_t { Keiner, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12 };
+
+/// The name a menu shows beside its item: "F4"; empty for none.
+std::string ShortCutToText(TShortCut taste);
+
+class TMenuItem {
+public:
+    TMenuItem() = default;
+    TMenuItem(const TMenuItem&) = delete;
+    TMenuItem& operator=(const TMenuItem&) = delete;
+
+    /// The item's name, by which tests and accessibility tools find it: "mi_Einf".
+    std::string Name;
+    std::string Caption;
+    TShortCut ShortCut = TShortCut::Keiner;
+    /// Runs when the item is chosen; empty for a submenu and a separator.
+    std::function<void()> OnClick;
+    /// The items of its submenu, in order; observed, the form owns them.
+    std::vector<TMenuItem*> Items;
+
+    /// The caption "-" makes the item a separator line.
+    bool IstTrenner() const noexcept { return Caption == "-"; }
+    /// What a menu shows as the item's text, and a screen reader as its name: the caption, and
+    /// nothing at all for a separator.
+    std::string_view Text() const noexcept
+    {
+        return IstTrenner() ? std::string_view() : std::string_view(Caption);
+    }
+};
+
+class TMainMenu {
+public:
+    TMainMenu() = default;
+    TMainMenu(const TMainMenu&) = delete;
+    TMainMenu& operator=(const TMainMenu&) = delete;
+
+    std::string Name;
+    /// The menus of the menu bar, in order; observed, the form owns them.
+    std::vector<TMenuItem*> Items;
+};
+
+/// The accelerator letter of a caption, upper-cased, or 0 when it has no mark.
+char Accelerator(std::string_view caption);
+
+/// Automatic accelerators: within one menu, an item without a mark gets the first letter of
+/// its caption that no other item of that menu uses. Separators stay as they are.
+std::vector<std::string> MitAccelerators(const std::vector<std::string>& captions);
+
+/// Applies MitAccelerators to the menu bar and to every menu below it.
+void SetzeAccelerators(TMainMenu& menue);

@@ -1,0 +1,77 @@
+#include "gui/menue.h"
+#include "platform/win1252.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Captions = std::vector<std::string>;
+
+TEST(MitAcceleratorsTest, ItemsWithoutAMarkGetTheFirstFreeLetter)
+{
+    EXPECT_EQ(MitAccelerators({"Integer", "String", "Punkt", "Adresse"}),
+              (Captions{"&Integer", "&String", "&Punkt", "&Adresse"}));
+    // Letters taken by a mark or by an earlier item are skipped, case aside.
+    EXPECT_EQ(MitAccelerators({"&Sonne", "Stern", "-", "stab", "&Tag"}),
+              (Captions{"&Sonne", "St&ern", "-", "st&ab", "&Tag"}));
+    EXPECT_EQ(MitAccelerators({"A && B", "ab"}), (Captions{"&A && B", "a&b"}));
+    EXPECT_EQ(MitAccelerators({"x", "x"}), (Captions{"&x", "x"}));
+    EXPECT_EQ(MitAccelerators({"1 2 3", "&Ende"}), (Captions{"1 2 3", "&Ende"}));
+}
+
+TEST(MitAcceleratorsTest, UmlautsAreLettersAndCompareByTheirCapitals)
+{
+    EXPECT_EQ(MitAccelerators({"Öl"_w1252, "öde"_w1252}), (Captions{"&Öl"_w1252, "ö&de"_w1252}));
+    EXPECT_EQ(MitAccelerators({"&Übel"_w1252, "über"_w1252}),
+              (Captions{"&Übel"_w1252, "ü&ber"_w1252}));
+}
+
+TEST(AcceleratorTest, TheMarkedLetterUpperCased)
+{
+    EXPECT_EQ(Accelerator("Baum&höhe"_w1252), 'H');
+    EXPECT_EQ(Accelerator("&Löschen"_w1252), 'L');
+    EXPECT_EQ(Accelerator("Gr&öße"_w1252), "Ö"_w1252[0]);
+    EXPECT_EQ(Accelerator("Tom && Jerry"), 0);
+    EXPECT_EQ(Accelerator("Ende&"), 0);
+}
+
+TEST(SetzeAcceleratorsTest, EveryMenuOnItsOwn)
+{
+    TMenuItem datei, neu, integer, string;
+    datei.Caption = "Datei";
+    neu.Caption = "&Neu";
+    integer.Caption = "Integer";
+    string.Caption = "Neuer String";
+    datei.Items = {&neu};
+    neu.Items = {&integer, &string};
+    TMainMenu menue;
+    menue.Items = {&datei};
+    SetzeAccelerators(menue);
+    EXPECT_EQ(datei.Caption, "&Datei");
+    EXPECT_EQ(neu.Caption, "&Neu");
+    // N is taken in the menu bar's submenu, not in this one.
+    EXPECT_EQ(integer.Caption, "&Integer");
+    EXPECT_EQ(string.Caption, "&Neuer String");
+}
+
+TEST(ShortCutToTextTest, FunctionKeys)
+{
+    EXPECT_EQ(ShortCutToText(TShortCut::Keiner), "");
+    EXPECT_EQ(ShortCutToText(TShortCut::F3), "F3");
+    EXPECT_EQ(ShortCutToText(TShortCut::F10), "F10");
+    EXPECT_EQ(ShortCutToText(TShortCut::F12), "F12");
+}
+
+// A separator is a line with no text and no name, whatever its caption holds.
+TEST(TextTest, SeparatorHasNone)
+{
+    TMenuItem trenner, item;
+    trenner.Caption = "-";
+    item.Caption = "&Import";
+    EXPECT_TRUE(trenner.IstTrenner());
+    EXPECT_EQ(trenner.Text(), "");
+    EXPECT_FALSE(item.IstTrenner());
+    EXPECT_EQ(item.Text(), "&Import");
+}
+
+} // namespace
