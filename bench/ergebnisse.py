@@ -4,11 +4,11 @@
     ergebnisse.py DATEI.json...
 
 Reads the files that scripts/bench has the benchmark programs write (--benchmark_out), takes
-the median of every benchmark that measured a baseline beside it (the counters "ns",
-"Basis_ns" and "Verhaeltnis" of bench/paarweise.h, the baseline named in the label) and
-prints one line for each: the benchmark's time per key or node, the baseline's, and their
-ratio, sorted by name and then by size. A file whose benchmarks were all filtered out (the
-programs then write an empty file) is passed over.
+the median of the repetitions of every benchmark that measured a baseline beside it (the
+counters "ns", "Basis_ns" and "Verhaeltnis" of bench/paarweise.h, the baseline named in the
+label), or its one run where it ran only once, and prints one line for each: the benchmark's
+time per key or node, the baseline's, and their ratio, sorted by name and then by size. A file
+whose benchmarks were all filtered out (the programs then write an empty file) is passed over.
 """
 
 import json
@@ -16,13 +16,17 @@ import sys
 
 
 def mediane(datei):
-    """The median rows with a baseline of one program's JSON file; none for an empty file."""
+    """The rows with a baseline of one program's JSON file, a median or a single run each;
+    none for an empty file."""
     try:
         with open(datei, encoding="utf-8") as f:
             laeufe = json.load(f)["benchmarks"]
     except ValueError:
         return []
-    return [l for l in laeufe if l.get("aggregate_name") == "median" and "Verhaeltnis" in l]
+    # One repetition has no aggregates: its run is the figure.
+    return [l for l in laeufe if "Verhaeltnis" in l and (
+        l.get("aggregate_name") == "median"
+        or l.get("run_type") == "iteration" and l.get("repetitions") == 1)]
 
 
 def ordnung(zeile):
@@ -34,7 +38,8 @@ def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     zeilen = [z for datei in sys.argv[1:] for z in mediane(datei)]
-    print("\nEach figure beside its baseline, measured in pairs (medians; ns per key or node):")
+    print("\nEach figure beside its baseline, measured in pairs (medians of the repetitions, or the"
+          " one run; ns per key or node):")
     print(f"{'benchmark':<34} {'ns':>9}  {'baseline':<44} {'ns':>9}  ratio")
     for z in sorted(zeilen, key=ordnung):
         print(f"{z['run_name'].removesuffix('/manual_time'):<34} {z['ns']:>9.1f}  {z['label']:<44}"
