@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """The program as a screen reader and a braille display meet it, for real.
 
-The program runs on a virtual X server (Xvfb) with a D-Bus session bus of its own, on which
-at-spi2-core's accessibility bus starts when asked for; accessibility is switched on there as a
-screen reader switches it on. The test reads the program's accessible tree over AT-SPI
-(pyatspi) and types like a user (xdotool). It checks:
+The program runs on a virtual X server of its own (Xvfb, from scripts/bildschirm, under which
+this script starts itself again) with a D-Bus session bus of its own, on which at-spi2-core's
+accessibility bus starts when asked for; accessibility is switched on there as a screen reader
+switches it on. The test reads the program's accessible tree over AT-SPI (pyatspi) and types
+like a user (xdotool). It checks:
 - the diagram: a chart named "Baumdiagramm" whose text, and description, is the tree with its
   kind, after inserting keys and after starting a tree of another kind; each change reported
   as a change of the text; the text read by word and by character;
@@ -65,7 +66,7 @@ def warte(bedingung, was, frist=FRIST):
 
 
 def lies_zeile(fd):
-    """Reads one line from a pipe that a server writes its address or display number to."""
+    """Reads one line from a pipe that a server writes its address to."""
     zeile = b""
     while not zeile.endswith(b"\n"):
         zeichen = os.read(fd, 1)
@@ -77,7 +78,8 @@ def lies_zeile(fd):
 
 
 class Umgebung:
-    """Xvfb, a session bus and a private runtime folder, torn down in reverse order."""
+    """A session bus and a private runtime folder, torn down in reverse order, on the screen
+    that DISPLAY names."""
 
     def __init__(self):
         self.prozesse = []
@@ -88,15 +90,6 @@ class Umgebung:
         os.environ["HOME"] = self.ordner.name
         os.environ.pop("QT_QPA_PLATFORM", None)
         os.environ.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
-
-        lesen, schreiben = os.pipe()
-        # -noreset: the accessibility bus's launcher connects to the X server and leaves it
-        # again, and a server that resets then would turn away the program starting just then.
-        self.starte(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1024x768x24",
-                     "-nolisten", "tcp", "-noreset"], pass_fds=[schreiben],
-                    stderr=subprocess.DEVNULL)
-        os.close(schreiben)
-        os.environ["DISPLAY"] = ":" + lies_zeile(lesen)
 
         lesen, schreiben = os.pipe()
         self.starte(["dbus-daemon", "--session", "--nofork",
@@ -140,6 +133,14 @@ class Umgebung:
 
 
 UMGEBUNG = None
+
+# The screen: scripts/bildschirm starts it and runs this script again on it, marked by this
+# first argument. Its server does not reset when a client leaves: the accessibility bus's
+# launcher connects to it and leaves again, and a server that reset then would turn away the
+# program starting just then.
+BILDSCHIRM = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                          "bildschirm")
+AUF_DEM_BILDSCHIRM = "--auf-dem-bildschirm"
 
 
 def xdotool(*argumente):
@@ -326,9 +327,14 @@ class AtspiTest(unittest.TestCase):
 
 def main():
     global PROGRAMM, UMGEBUNG, pyatspi, GLib
-    if len(sys.argv) < 2:
+    if len(sys.argv) < 2 or sys.argv[1:] == [AUF_DEM_BILDSCHIRM]:
         print(__doc__.strip().splitlines()[-3], file=sys.stderr)
         return 2
+    if sys.argv[1] != AUF_DEM_BILDSCHIRM:
+        # The arguments after the program go on to unittest.
+        os.execv(BILDSCHIRM, [BILDSCHIRM, "--groesse", "1024x768", "--", sys.executable,
+                              os.path.abspath(__file__), AUF_DEM_BILDSCHIRM, *sys.argv[1:]])
+    del sys.argv[1]
     PROGRAMM = os.path.abspath(sys.argv.pop(1))
 
     def zu_lange(*_):
