@@ -14,8 +14,10 @@ like a user (xdotool). It checks:
 - Qt's command-line options: started with -reverse, -stylesheet and -qwindowtitle, the program
   shows its own caption, menus from left to right and no style sheet.
 
-Usage: atspi_test.py PROGRAM. Nothing waits a fixed time: every wait polls for its condition
-until a deadline, and the whole run is bounded by an alarm.
+Nothing waits a fixed time: every wait polls for its condition until a deadline, and the whole
+run is bounded by an alarm.
+
+Usage: atspi_test.py PROGRAM [unittest's options, e.g. -k suggestion]
 """
 
 import ctypes
@@ -328,7 +330,7 @@ class AtspiTest(unittest.TestCase):
 def main():
     global PROGRAMM, UMGEBUNG, pyatspi, GLib
     if len(sys.argv) < 2 or sys.argv[1:] == [AUF_DEM_BILDSCHIRM]:
-        print(__doc__.strip().splitlines()[-3], file=sys.stderr)
+        print(next(z for z in __doc__.splitlines() if z.startswith("Usage:")), file=sys.stderr)
         return 2
     if sys.argv[1] != AUF_DEM_BILDSCHIRM:
         # The arguments after the program go on to unittest.
