@@ -339,11 +339,18 @@ def main():
     del sys.argv[1]
     PROGRAMM = os.path.abspath(sys.argv.pop(1))
 
+    class Abbruch(KeyboardInterrupt):
+        """Ends the whole run: unittest passes a KeyboardInterrupt on, where any other
+        exception would end only the test that is running, and the next would start."""
+
     def zu_lange(*_):
-        raise TimeoutError("the AT-SPI test ran longer than %d s" % GESAMT)
+        raise Abbruch("the AT-SPI test ran longer than %d s" % GESAMT)
+
+    def beendet(*_):
+        raise Abbruch("the AT-SPI test was told to end (SIGTERM)")
 
     signal.signal(signal.SIGALRM, zu_lange)
-    signal.signal(signal.SIGTERM, zu_lange)
+    signal.signal(signal.SIGTERM, beendet)
     signal.alarm(GESAMT)
     # Helpers that the servers start are handed to this process, not to init, when their
     # parents end, so that the teardown can reap them. (PR_SET_CHILD_SUBREAPER is 36.)
@@ -358,6 +365,9 @@ def main():
         pyatspi.Registry.registerEventListener(merke, "object:text-changed")
         ergebnis = unittest.main(exit=False, verbosity=2).result
         return 0 if ergebnis.wasSuccessful() else 1
+    except Abbruch as abbruch:
+        print(abbruch, file=sys.stderr)
+        return 1
     finally:
         UMGEBUNG.beende()
 
