@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """The program as a screen reader and a braille display meet it, for real.
 
-The program runs on a virtual X server (Xvfb) with a D-Bus session bus of its own, on which
-at-spi2-core's accessibility bus starts when asked for; accessibility is switched on there as a
-screen reader switches it on. The test reads the program's accessible tree over AT-SPI
-(pyatspi) and types like a user (xdotool). It checks:
+The program runs on a virtual X server of its own (Xvfb, from scripts/bildschirm, under which
+this script starts itself again) with a D-Bus session bus of its own, on which at-spi2-core's
+accessibility bus starts when asked for; accessibility is switched on there as a screen reader
+switches it on. The test reads the program's accessible tree over AT-SPI (pyatspi) and types
+like a user (xdotool). It checks:
 - the diagram: a chart named "Baumdiagramm" whose text, and description, is the tree with its
   kind, after inserting keys and after starting a tree of another kind; each change reported
   as a change of the text; the text read by word and by character;
@@ -13,8 +14,10 @@ screen reader switches it on. The test reads the program's accessible tree over 
 - Qt's command-line options: started with -reverse, -stylesheet and -qwindowtitle, the program
   shows its own caption, menus from left to right and no style sheet.
 
-Usage: atspi_test.py PROGRAM. Nothing waits a fixed time: every wait polls for its condition
-until a deadline, and the whole run is bounded by an alarm.
+Nothing waits a fixed time: every wait polls for its condition until a deadline, and the whole
+run is bounded by an alarm.
+
+Usage: atspi_test.py PROGRAM [unittest's options, e.g. -k suggestion]
 """
 
 import ctypes
@@ -65,7 +68,7 @@ def warte(bedingung, was, frist=FRIST):
 
 
 def lies_zeile(fd):
-    """Reads one line from a pipe that a server writes its address or display number to."""
+    """Reads one line from a pipe that a server writes its address to."""
     zeile = b""
     while not zeile.endswith(b"\n"):
         zeichen = os.read(fd, 1)
@@ -77,7 +80,8 @@ def lies_zeile(fd):
 
 
 class Umgebung:
-    """Xvfb, a session bus and a private runtime folder, torn down in reverse order."""
+    """A session bus and a private runtime folder, torn down in reverse order, on the screen
+    that DISPLAY names."""
 
     def __init__(self):
         self.prozesse = []
@@ -88,15 +92,6 @@ class Umgebung:
         os.environ["HOME"] = self.ordner.name
         os.environ.pop("QT_QPA_PLATFORM", None)
         os.environ.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
-
-        lesen, schreiben = os.pipe()
-        # -noreset: the accessibility bus's launcher connects to the X server and leaves it
-        # again, and a server that resets then would turn away the program starting just then.
-        self.starte(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1024x768x24",
-                     "-nolisten", "tcp", "-noreset"], pass_fds=[schreiben],
-                    stderr=subprocess.DEVNULL)
-        os.close(schreiben)
-        os.environ["DISPLAY"] = ":" + lies_zeile(lesen)
 
         lesen, schreiben = os.pipe()
         self.starte(["dbus-daemon", "--session", "--nofork",
@@ -140,6 +135,14 @@ class Umgebung:
 
 
 UMGEBUNG = None
+
+# The screen: scripts/bildschirm starts it and runs this script again on it, marked by this
+# first argument. Its server does not reset when a client leaves: the accessibility bus's
+# launcher connects to it and leaves again, and a server that reset then would turn away the
+# program starting just then.
+BILDSCHIRM = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                          "bildschirm")
+AUF_DEM_BILDSCHIRM = "--auf-dem-bildschirm"
 
 
 def xdotool(*argumente):
@@ -326,16 +329,28 @@ class AtspiTest(unittest.TestCase):
 
 def main():
     global PROGRAMM, UMGEBUNG, pyatspi, GLib
-    if len(sys.argv) < 2:
-        print(__doc__.strip().splitlines()[-3], file=sys.stderr)
+    if len(sys.argv) < 2 or sys.argv[1:] == [AUF_DEM_BILDSCHIRM]:
+        print(next(z for z in __doc__.splitlines() if z.startswith("Usage:")), file=sys.stderr)
         return 2
+    if sys.argv[1] != AUF_DEM_BILDSCHIRM:
+        # The arguments after the program go on to unittest.
+        os.execv(BILDSCHIRM, [BILDSCHIRM, "--groesse", "1024x768", "--", sys.executable,
+                              os.path.abspath(__file__), AUF_DEM_BILDSCHIRM, *sys.argv[1:]])
+    del sys.argv[1]
     PROGRAMM = os.path.abspath(sys.argv.pop(1))
 
+    class Abbruch(KeyboardInterrupt):
+        """Ends the whole run: unittest passes a KeyboardInterrupt on, where any other
+        exception would end only the test that is running, and the next would start."""
+
     def zu_lange(*_):
-        raise TimeoutError("the AT-SPI test ran longer than %d s" % GESAMT)
+        raise Abbruch("the AT-SPI test ran longer than %d s" % GESAMT)
+
+    def beendet(*_):
+        raise Abbruch("the AT-SPI test was told to end (SIGTERM)")
 
     signal.signal(signal.SIGALRM, zu_lange)
-    signal.signal(signal.SIGTERM, zu_lange)
+    signal.signal(signal.SIGTERM, beendet)
     signal.alarm(GESAMT)
     # Helpers that the servers start are handed to this process, not to init, when their
     # parents end, so that the teardown can reap them. (PR_SET_CHILD_SUBREAPER is 36.)
@@ -350,6 +365,9 @@ def main():
         pyatspi.Registry.registerEventListener(merke, "object:text-changed")
         ergebnis = unittest.main(exit=False, verbosity=2).result
         return 0 if ergebnis.wasSuccessful() else 1
+    except Abbruch as abbruch:
+        print(abbruch, file=sys.stderr)
+        return 1
     finally:
         UMGEBUNG.beende()
 
