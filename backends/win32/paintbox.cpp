@@ -2,11 +2,8 @@
 
 #include "backends/win32/bildschirm.h"
 #include "backends/win32/fensterprozedur.h"
-#include "backends/win32/systemfunktion.h"
 #include "backends/win32/text.h"
 #include "gui/dialoge.h"
-
-#include <oleacc.h>
 
 #include <algorithm>
 #include <climits>
@@ -62,10 +59,6 @@ TNativPaintBox::~TNativPaintBox()
     // The window may outlive this object by a message or two while it is destroyed.
     if (fenster)
         SetWindowLongPtrW(fenster.get(), GWLP_USERDATA, 0);
-    if (dienste != nullptr)
-        dienste->Release();
-    if (com)
-        Systemfunktion<decltype(CoUninitialize)>(L"ole32.dll", "CoUninitialize")();
 }
 
 LRESULT TNativPaintBox::Nachricht(UINT nachricht, WPARAM w, LPARAM l)
@@ -97,9 +90,9 @@ LRESULT TNativPaintBox::Nachricht(UINT nachricht, WPARAM w, LPARAM l)
         InvalidateRect(fenster.get(), nullptr, FALSE);
         return 0;
     case WM_GETOBJECT:
-        // A screen reader or UI Automation asks for the box's accessible object: the
-        // annotations must be in place before the system's standard object answers it.
-        Zugang();
+        // A screen reader or UI Automation asks for the box's accessible object.
+        if (const LRESULT objekt = zugang.Antworte(fenster.get(), w, l); objekt != 0)
+            return objekt;
         return DefWindowProcW(fenster.get(), nachricht, w, l);
     case WM_DPICHANGED_AFTERPARENT:
         UebernimmSchrift();
@@ -281,58 +274,14 @@ std::int32_t TNativPaintBox::TextWidth(std::string_view text)
 
 std::int32_t TNativPaintBox::TextHeight(std::string_view) { return Logisch(zeilenhoehe); }
 
-namespace {
-
-// The annotation service and its interface, as oleacc.h names them. Written out here, so that
-// the program links neither uuid's nor oleacc's library of GUIDs (which both define the same
-// ones and cannot be linked together).
-constexpr CLSID AnnotationsDienst = {
-    0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
-constexpr IID AnnotationsSchnittstelle = {
-    0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
-
-} // namespace
-
-void TNativPaintBox::Zugang()
-{
-    if (gefragt || !fenster)
-        return;
-    gefragt = true;
-    const auto coInitializeEx =
-        Systemfunktion<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
-    const auto coCreateInstance =
-        Systemfunktion<decltype(CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
-    if (coInitializeEx == nullptr || coCreateInstance == nullptr)
-        return;
-    // A thread already in the multithreaded apartment (RPC_E_CHANGED_MODE) can use the
-    // service all the same; only a successful call is undone.
-    com = SUCCEEDED(coInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    if (FAILED(coCreateInstance(AnnotationsDienst, nullptr, CLSCTX_INPROC_SERVER,
-                                AnnotationsSchnittstelle, reinterpret_cast<void**>(&dienste))))
-        dienste = nullptr;
-    Annotiere(PROPID_ACC_NAME, AccessibleName());
-    Annotiere(PROPID_ACC_DESCRIPTION, AccessibleDescription());
-    Annotiere(PROPID_ACC_VALUE, AccessibleDescription());
-}
-
-void TNativPaintBox::Annotiere(const MSAAPROPID& eigenschaft, std::string_view text)
-{
-    if (fenster && dienste != nullptr)
-        dienste->SetHwndPropStr(fenster.get(), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                eigenschaft, ZuUtf16(text).c_str());
-}
-
 void TNativPaintBox::NameGeaendert()
 {
     SetWindowTextW(fenster.get(), ZuUtf16(AccessibleName()).c_str());
-    Annotiere(PROPID_ACC_NAME, AccessibleName());
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, fenster.get(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 void TNativPaintBox::BeschreibungGeaendert()
 {
-    Annotiere(PROPID_ACC_DESCRIPTION, AccessibleDescription());
-    Annotiere(PROPID_ACC_VALUE, AccessibleDescription());
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, fenster.get(), OBJID_CLIENT, CHILDID_SELF);
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, fenster.get(), OBJID_CLIENT, CHILDID_SELF);
 }

@@ -13,6 +13,7 @@
 /// colour (COLOR_BTNFACE); lines are solid, one logical pixel wide, in the window text colour.
 
 #include "backends/win32/griff.h"
+#include "backends/win32/zugang.h"
 #include "gui/form.h"
 #include "gui/paintbox.h"
 
@@ -21,8 +22,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-struct IAccPropServices;
 
 class TNativPaintBox : public TPaintBox, private TCanvas {
 public:
@@ -49,12 +48,10 @@ public:
     COLORREF Bildpunkt(int x, int y) const;
 
 protected:
-    /// The box's name, description and value for the system's accessibility of a child window,
-    /// given by Dynamic Annotation (IAccPropServices), the name also as the window's text; a
-    /// change is announced (EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE,
-    /// EVENT_OBJECT_VALUECHANGE). The annotation service, and COM on the box's thread with it,
-    /// is taken when a client first asks for the box's accessible object (WM_GETOBJECT), before
-    /// that object answers, and is given the texts of that moment; start-up does no COM at all.
+    /// A change of the box's name (also the window's text) or of its description, which is its
+    /// value too, is announced to screen readers (EVENT_OBJECT_NAMECHANGE,
+    /// EVENT_OBJECT_DESCRIPTIONCHANGE and EVENT_OBJECT_VALUECHANGE); the accessible object that
+    /// gives them the texts is backends/win32/zugang.h.
     void NameGeaendert() override;
     void BeschreibungGeaendert() override;
 
@@ -80,13 +77,6 @@ private:
     /// the window has no size.
     bool Bild();
     void NeuesBild();
-    /// At the first request for the box's accessible object: COM on this thread, the
-    /// annotation service, and the texts kept until then.
-    void Zugang();
-    /// Gives the box's client area a text property for screen readers (Dynamic Annotation),
-    /// once a client has asked for it; where the system has no annotation service, it stays
-    /// unset.
-    void Annotiere(const GUID& eigenschaft, std::string_view text);
     void Fuelle();
     /// A logical coordinate in device pixels.
     int Geraet(std::int32_t logisch) const noexcept;
@@ -96,13 +86,8 @@ private:
     void Zeige(RECT bereich) const;
 
     TFont fensterschrift;
-    /// A client has asked for the box's accessible object.
-    bool gefragt = false;
-    /// COM was initialized on the box's thread for the annotation service, and is uninitialized
-    /// with the box.
-    bool com = false;
-    /// The system's annotation service, taken at the first request; null where there is none.
-    IAccPropServices* dienste = nullptr;
+    /// What screen readers ask for; made at their first question.
+    TZugang zugang{*this};
     UINT dpi = 96;
     /// The resolution the font and pen were made for; 0 before the first.
     UINT schriftDpi = 0;

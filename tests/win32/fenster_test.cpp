@@ -19,8 +19,10 @@
 
 #include <cstdio>
 #include <functional>
-#include <optional>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,38 +42,90 @@ int Tinte(HWND pb)
     return n;
 }
 
-/// What a screen reader is told of a window through its accessible object: the name, and the
-/// description where the system's accessibility gives one.
+/// What a screen reader is told of a window's client area through its accessible object.
 struct TZugang {
+    LONG rolle = 0;
+    LONG zustand = 0;
     std::wstring name;
-    std::optional<std::wstring> beschreibung;
+    std::wstring beschreibung;
+    std::wstring wert;
 };
 
-/// Asks as a screen reader does: the client area's accessible object, from its window.
+/// Asks as a screen reader does: the client area's accessible object, from its window. (Under
+/// Wine a client in another process is refused the object, so the test asks from its own.)
 TZugang FrageZugang(HWND fenster)
 {
     TZugang zugang;
     IAccessible* objekt = nullptr;
-    if (AccessibleObjectFromWindow(fenster, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                   reinterpret_cast<void**>(&objekt)) != S_OK ||
-        objekt == nullptr) {
-        ADD_FAILURE() << "no accessible object";
+    const HRESULT hr =
+        AccessibleObjectFromWindow(fenster, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&objekt));
+    if (hr != S_OK || objekt == nullptr) {
+        ADD_FAILURE() << "no accessible object: " << std::hex << hr;
         return zugang;
     }
     VARIANT selbst{};
     selbst.vt = VT_I4;
     selbst.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    EXPECT_EQ(objekt->get_accName(selbst, &name), S_OK);
-    zugang.name = name != nullptr ? name : L"";
-    BSTR beschreibung = nullptr;
-    if (objekt->get_accDescription(selbst, &beschreibung) == S_OK)
-        zugang.beschreibung = beschreibung != nullptr ? beschreibung : L"";
-    SysFreeString(name);
-    SysFreeString(beschreibung);
+    VARIANT v{};
+    if (objekt->get_accRole(selbst, &v) == S_OK && v.vt == VT_I4)
+        zugang.rolle = v.lVal;
+    if (objekt->get_accState(selbst, &v) == S_OK && v.vt == VT_I4)
+        zugang.zustand = v.lVal;
+    const auto text = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*frage)(VARIANT, BSTR*)) {
+        BSTR t = nullptr;
+        EXPECT_EQ((objekt->*frage)(selbst, &t), S_OK);
+        std::wstring ergebnis = t != nullptr ? t : L"";
+        SysFreeString(t);
+        return ergebnis;
+    };
+    zugang.name = text(&IAccessible::get_accName);
+    zugang.beschreibung = text(&IAccessible::get_accDescription);
+    zugang.wert = text(&IAccessible::get_accValue);
     objekt->Release();
     return zugang;
 }
+
+/// The changes announced of one window's client area, counted by kind of event, as a screen
+/// reader hears of them: through a hook of the system's events, on the thread that made it.
+class TLauscher {
+public:
+    explicit TLauscher(HWND fenster)
+    {
+        ziel = fenster;
+        haken = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
+                                &Gehoert, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+        EXPECT_NE(haken, nullptr) << "no event hook";
+    }
+    ~TLauscher()
+    {
+        if (haken != nullptr)
+            UnhookWinEvent(haken);
+        ziel = nullptr;
+    }
+    /// The events of each kind since the last call, after the window's thread has done what was
+    /// asked of it and the events have had time to come.
+    std::map<DWORD, int> Gehoert(HWND haupt)
+    {
+        Warte(haupt);
+        for (int n = 0; n < 20; ++n) {
+            Pumpe();
+            Sleep(10);
+        }
+        return std::exchange(gehoert, {});
+    }
+
+private:
+    static void CALLBACK Gehoert(HWINEVENTHOOK, DWORD ereignis, HWND fenster, LONG objekt,
+                                 LONG kind, DWORD, DWORD)
+    {
+        if (fenster == ziel && objekt == OBJID_CLIENT && kind == CHILDID_SELF)
+            ++gehoert[ereignis];
+    }
+    static inline HWND ziel = nullptr;
+    static inline std::map<DWORD, int> gehoert;
+    HWINEVENTHOOK haken = nullptr;
+};
 
 /// The menus open on the screen (popup menus of the window class #32768).
 int OffeneMenues()
@@ -100,6 +154,13 @@ bool ImMenue(HWND haupt)
 void Menuepfad(HWND haupt, std::initializer_list<WORD> buchstaben)
 {
     for (int versuch = 0; versuch < 3; ++versuch) {
+        if (versuch > 0) {
+            // Said in the log by the test's name, so that a retry never passes unseen.
+            const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+            std::printf("RETRY %s.%s: the menus of the path did not open (a key lost by Wine), "
+                        "try %d of 3\n",
+                        test->test_suite_name(), test->name(), versuch + 1);
+        }
         WarteAufFokus(haupt);
         Druecke(VK_MENU, true);
         Druecke(VK_MENU, false);
@@ -131,12 +192,13 @@ void Menuepfad(HWND haupt, std::initializer_list<WORD> buchstaben)
     ADD_FAILURE() << "the menus of the path did not open";
 }
 
-/// Opens the insert dialog with F4, types `schluessel` over the suggestion and confirms it.
-void FuegeEin(HWND haupt, const std::wstring& schluessel)
+/// Opens the insert dialog with F4 (or the delete dialog with F3), types `schluessel` over the
+/// suggestion and confirms it.
+void FuegeEin(HWND haupt, const std::wstring& schluessel, WORD taste = VK_F4)
 {
     Warte(haupt);
-    Taste(VK_F4);
-    const HWND dialog = WarteAufFenster(L"Einf\u00FCgen");
+    Taste(taste);
+    const HWND dialog = WarteAufFenster(taste == VK_F4 ? L"Einf\u00FCgen" : L"L\u00F6schen");
     ASSERT_NE(dialog, nullptr);
     Tippe(schluessel);
     Taste(VK_RETURN);
@@ -173,6 +235,11 @@ protected:
         TF_Baum& form = anwendung.CreateForm<TF_Baum>();
         F_Baum = &form;
         TDiener diener([&] {
+            // The user's side asks as a screen reader does, from a thread in COM's
+            // multithreaded apartment; the diagram's object lives in the window's thread.
+            const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+            const std::unique_ptr<void, void (*)(void*)> ende(com ? &anwendung : nullptr,
+                                                              [](void*) { CoUninitialize(); });
             const HWND haupt = WarteAufFenster(Hauptcaption);
             ASSERT_NE(haupt, nullptr) << "no main window";
             // A user's first key comes after the window was shown and activated: a message
@@ -375,51 +442,62 @@ TEST_F(FensterTest, WorkedExampleIsDrawnAndDescribed)
         // What a screen reader asks of the diagram: its name, and its description and value.
         const TZugang zugang = FrageZugang(pb);
         EXPECT_EQ(zugang.name, L"Baumdiagramm");
-        if (zugang.beschreibung)
-            EXPECT_EQ(*zugang.beschreibung,
-                      L"Integer-Baum: 50 (links 30 (links 20, rechts 40), rechts 70 (rechts 80))");
-        else
-            std::printf("get_accDescription: not given by this system's accessibility\n");
+        EXPECT_EQ(zugang.beschreibung,
+                  L"Integer-Baum: 50 (links 30 (links 20, rechts 40), rechts 70 (rechts 80))");
     });
     EXPECT_EQ(baumNachher, ".") << "the window released its tree when closed";
 }
 
-// The diagram's accessibility is set up only when a client first asks for it: a screen reader
-// that starts asking after some commands gets the texts of the tree as it is then, and those
-// of every command after.
-TEST_F(FensterTest, ScreenReaderAskingLateGetsTheCurrentTexts)
+// The diagram as a screen reader has it, from its accessible object: a chart named
+// "Baumdiagramm", focused, whose description and value are the tree as text. The object is made
+// at the first request, after some commands, and gives the texts of every command after; each
+// command that changes the tree announces one change of the description and one of the value.
+TEST_F(FensterTest, ScreenReaderReadsTheDiagramAfterEveryCommand)
 {
     Laufe([&](HWND haupt) {
         FuegeEin(haupt, L"50");
         FuegeEin(haupt, L"30");
         const HWND pb = PaintBox(haupt);
+        TLauscher lauscher(pb);
         const struct {
             const char* schritt;
             std::function<void()> befehl;
-            std::wstring beschreibung;
+            std::wstring text;
         } schritte[] = {
             {"first request, after two keys", [] {}, L"Integer-Baum: 50 (links 30)"},
             {"a key inserted", [&] { FuegeEin(haupt, L"70"); },
              L"Integer-Baum: 50 (links 30, rechts 70)"},
+            {"a key deleted", [&] { FuegeEin(haupt, L"30", VK_F3); },
+             L"Integer-Baum: 50 (rechts 70)"},
             {"a new tree of texts",
              [&] {
                  Menuepfad(haupt, {'B', 'N', 'S'});
              },
              L"String-Baum: leer"},
         };
-        bool beschrieben = false;
         for (const auto& s : schritte) {
+            lauscher.Gehoert(haupt);
             s.befehl();
-            Warte(haupt);
+            const std::map<DWORD, int> gehoert = lauscher.Gehoert(haupt);
             const TZugang zugang = FrageZugang(pb);
-            EXPECT_EQ(zugang.name, L"Baumdiagramm") << s.schritt;
-            if (zugang.beschreibung) {
-                beschrieben = true;
-                EXPECT_EQ(*zugang.beschreibung, s.beschreibung) << s.schritt;
-            }
+            SCOPED_TRACE(s.schritt);
+            EXPECT_EQ(zugang.rolle, ROLE_SYSTEM_CHART);
+            EXPECT_EQ(zugang.name, L"Baumdiagramm");
+            EXPECT_EQ(zugang.beschreibung, s.text);
+            EXPECT_EQ(zugang.wert, s.text);
+            EXPECT_TRUE(zugang.zustand & STATE_SYSTEM_FOCUSABLE);
+            EXPECT_TRUE(zugang.zustand & STATE_SYSTEM_FOCUSED);
+            EXPECT_TRUE(zugang.zustand & STATE_SYSTEM_READONLY);
+            const bool befehl = s.text != schritte[0].text;
+            const std::map<DWORD, int> erwartet =
+                befehl ? std::map<DWORD, int>{{EVENT_OBJECT_DESCRIPTIONCHANGE, 1},
+                                              {EVENT_OBJECT_VALUECHANGE, 1}}
+                       : std::map<DWORD, int>{};
+            EXPECT_EQ(gehoert, erwartet);
         }
-        if (!beschrieben)
-            std::printf("get_accDescription: not given by this system's accessibility\n");
+        // Redrawing changes nothing a screen reader would have to say again.
+        Taste(VK_F5);
+        EXPECT_EQ(lauscher.Gehoert(haupt), (std::map<DWORD, int>{}));
     });
 }
 
