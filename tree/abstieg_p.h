@@ -6,7 +6,7 @@
 /// includes this header.
 ///
 /// Three things make it faster, each of them measured with the core benchmark
-/// (bench/kern_bench.cpp; the README's Performance section gives what each is worth):
+/// (bench/kern_bench.cpp; docs/performance.md gives what each is worth):
 ///
 /// 1. The class check asks one question. A subtree is handed on as a search tree only after a
 ///    class check, and the full check (a dynamic_cast to the base TSuchBaum) costs more than

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks the rule for text literals in the program's sources (see README, layout).
+"""Checks the rule for text literals in the program's sources (see docs/architecture.md).
 
 The program keeps its texts in Windows-1252, while the sources are UTF-8. A text with a
 character beyond ASCII is therefore written as a UTF-8 literal with the suffix _w1252, which
