@@ -68,6 +68,20 @@ char Accelerator(std::string_view caption)
     return 0;
 }
 
+TBeschriftung Beschriftung(std::string_view caption)
+{
+    TBeschriftung b;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+            if (caption[i] != '&' && b.unterstrichen == std::string::npos)
+                b.unterstrichen = b.text.size();
+        }
+        b.text += caption[i];
+    }
+    return b;
+}
+
 std::vector<std::string> MitAccelerators(const std::vector<std::string>& captions)
 {
     std::vector<char> vergeben;

@@ -58,6 +58,17 @@ public:
 /// The accelerator letter of a caption, upper-cased, or 0 when it has no mark.
 char Accelerator(std::string_view caption);
 
+/// A caption as a menu shows it, for a backend that draws its menus itself: the text without
+/// the marks ("&&" shows one "&"), and where in it the underlined accelerator letter stands
+/// (std::string::npos for none).
+struct TBeschriftung {
+    std::string text;
+    std::size_t unterstrichen = std::string::npos;
+
+    bool operator==(const TBeschriftung&) const = default;
+};
+TBeschriftung Beschriftung(std::string_view caption);
+
 /// Automatic accelerators: within one menu, an item without a mark gets the first letter of
 /// its caption that no other item of that menu uses. Separators stay as they are.
 std::vector<std::string> MitAccelerators(const std::vector<std::string>& captions);

@@ -35,6 +35,20 @@ TEST(AcceleratorTest, TheMarkedLetterUpperCased)
     EXPECT_EQ(Accelerator("Ende&"), 0);
 }
 
+// As a menu drawn by the program shows a caption: the first mark underlines its letter, "&&"
+// is an ampersand, a mark at the end stays as it is.
+TEST(BeschriftungTest, TextWithoutMarksAndTheUnderlinedLetter)
+{
+    constexpr auto keiner = std::string::npos;
+    EXPECT_EQ(Beschriftung("&Datei"), (TBeschriftung{"Datei", 0}));
+    EXPECT_EQ(Beschriftung("Baum&höhe"_w1252), (TBeschriftung{"Baumhöhe"_w1252, 4}));
+    EXPECT_EQ(Beschriftung("mittlerer &Weg"), (TBeschriftung{"mittlerer Weg", 10}));
+    EXPECT_EQ(Beschriftung("Tom && &Jerry"), (TBeschriftung{"Tom & Jerry", 6}));
+    EXPECT_EQ(Beschriftung("Integer"), (TBeschriftung{"Integer", keiner}));
+    EXPECT_EQ(Beschriftung("Ende&"), (TBeschriftung{"Ende&", keiner}));
+    EXPECT_EQ(Beschriftung("-"), (TBeschriftung{"-", keiner}));
+}
+
 TEST(SetzeAcceleratorsTest, EveryMenuOnItsOwn)
 {
     TMenuItem datei, neu, integer, string;

@@ -1,0 +1,45 @@
+#include "gui/anwendung.h"
+
+#include "backends/web/dialoge.h"
+#include "backends/web/fenster.h"
+#include "backends/web/seite.h"
+#include "platform/win1252.h"
+
+#include <emscripten/emscripten.h>
+
+#include <stdexcept>
+
+struct TApplication::TPlattform {
+    TPlattform() : vorher(SetzeDialoge(&dialoge)) {}
+    ~TPlattform() { SetzeDialoge(vorher); }
+
+    TNativDialoge dialoge;
+    TDialoge* vorher;
+    TNativFensterbau fensterbau;
+};
+
+TApplication::TApplication(int&, char**) : plattform(std::make_unique<TPlattform>()) {}
+
+TApplication::~TApplication() { formulare.clear(); }
+
+TFensterbau& TApplication::Fensterbau() { return plattform->fensterbau; }
+
+std::string TApplication::Title()
+{
+    // The file's name without its extension, as the page was opened: "quorbel".
+    char16_t name[256];
+    const std::int32_t laenge = Seite_Programmname(name, 256);
+    return Utf16ZuWin1252(std::u16string_view(name, static_cast<std::size_t>(laenge)));
+}
+
+int TApplication::Run()
+{
+    if (formulare.empty())
+        throw std::logic_error("no main window created");
+    static_cast<TNativFenster&>(formulare.front()->Fenster()).Zeige();
+    // From here the browser's event loop runs the page. main ends without returning, so that
+    // the application and its window stay where main holds them, and the page's handlers reach
+    // the window (quorbel_waehle).
+    emscripten_exit_with_live_runtime();
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+/// The native window of a form in the browser: the page itself. Its title is the form's
+/// caption; the menu bar is built from the form's menu (seite.js draws it: the accelerator
+/// letters underlined, opened by click, tap and keyboard, with the roles of an accessible menu
+/// bar); the paint box is the canvas below it, which fills the rest of the browser's window, the
+/// state a maximized window has. The page hands a chosen item, and a function key that has an
+/// item, to the window by the item's number (quorbel_waehle), and the window runs the item's
+/// handler through FuehreAus; while a command runs, its dialogs included, the page takes no
+/// other command.
+///
+/// OnActivate runs once, when the page is first shown; OnClose when the window is closed
+/// ("Beenden"): a page cannot close the browser's tab, so it then says that the program has
+/// ended and takes no more input.
+
+#include "backends/web/paintbox.h"
+#include "gui/form.h"
+
+#include <memory>
+#include <vector>
+
+class TNativFenster : public TFenster {
+public:
+    explicit TNativFenster(TForm& form);
+    ~TNativFenster() override;
+    TNativFenster(const TNativFenster&) = delete;
+    TNativFenster& operator=(const TNativFenster&) = delete;
+
+    TPaintBox& PaintBox() override { return pb; }
+    void Close() override;
+
+    /// Shows the page and runs OnActivate.
+    void Zeige();
+    /// Runs the handler of the command numbered `nummer`, as the page hands it over.
+    void Waehle(std::int32_t nummer);
+
+private:
+    void BaueMenue(std::int32_t oben, const std::vector<TMenuItem*>& items);
+
+    TForm& form;
+    TNativPaintBox pb;
+    /// The items that run a handler, by their number.
+    std::vector<TMenuItem*> befehle;
+    bool geschlossen = false;
+};
+
+class TNativFensterbau : public TFensterbau {
+public:
+    std::unique_ptr<TFenster> BaueFenster(TForm& form) override;
+};
