@@ -1,0 +1,92 @@
+// The page of the page tests: the program's page, with a way in for them that quorbel.html
+// does not have. A test begins a row of the conformance table (support/befehlsfaelle.h) with
+// the row's tree and kind, reads the tree back as text, and reads the table itself.
+
+#include "support/baumtext.h"
+#include "support/befehlsfaelle.h"
+
+#include "platform/win1252.h"
+#include "ui/baumformular.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+/// `text` (UTF-8) as a JSON string.
+std::string Json(std::string_view text)
+{
+    std::string aus = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            aus += '\\';
+            aus += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x", c);
+            aus += code;
+        } else {
+            aus += c;
+        }
+    }
+    return aus + "\"";
+}
+
+std::string Wie(TAntwort::TWie wie)
+{
+    switch (wie) {
+    case TAntwort::Tippen:
+        return "tippen";
+    case TAntwort::Einfuegen:
+        return "einfuegen";
+    case TAntwort::Bestaetigen:
+        return "ok";
+    case TAntwort::Abbrechen:
+        return "abbrechen";
+    }
+    return "";
+}
+
+std::string antwort;
+
+} // namespace
+
+/// Gives the window the tree and kind that row `zeile` begins with.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_test_zeile(int zeile)
+{
+    const TBefehlsfall& fall = Befehlsfaelle().at(static_cast<std::size_t>(zeile));
+    F_Baum->baumart = fall.art;
+    F_Baum->suchbaum = fall.vorher();
+}
+
+/// The window's tree in the notation of BaumText, UTF-8.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_baum()
+{
+    antwort = Win1252ZuUtf8(BaumText(F_Baum->suchbaum.get()));
+    return antwort.c_str();
+}
+
+/// The conformance table as JSON: one object per row, its texts UTF-8.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_tabelle()
+{
+    antwort = "[";
+    for (const TBefehlsfall& fall : Befehlsfaelle()) {
+        antwort += antwort.size() > 1 ? ",\n" : "\n";
+        antwort += "{\"name\": " + Json(fall.name) +
+                   ", \"art\": " + std::to_string(static_cast<int>(fall.art)) +
+                   ", \"einfuegen\": " + (fall.einfuegen ? "true" : "false") + ", \"antworten\": [";
+        for (std::size_t i = 0; i < fall.antworten.size(); ++i)
+            antwort += (i > 0 ? ", " : "") + std::string("{\"wie\": ") +
+                       Json(Wie(fall.antworten[i].wie)) +
+                       ", \"text\": " + Json(fall.antworten[i].text) + "}";
+        antwort += "], \"dialoge\": [";
+        for (std::size_t i = 0; i < fall.dialoge.size(); ++i)
+            antwort += (i > 0 ? ", " : "") + Json(fall.dialoge[i]);
+        antwort +=
+            "], \"baum\": " + Json(fall.baum) + ", \"ergebnis\": " + Json(fall.ergebnis) + "}";
+    }
+    antwort += "\n]";
+    return antwort.c_str();
+}
