@@ -3,96 +3,30 @@
 //
 // Each benchmark runs the tree and its baseline, std::set with the same pre-generated keys, in
 // pairs (paarweise.h): the counter "Verhaeltnis" is the median of tree time / set time, and
-// "ns" and "Basis_ns" the median times per key of either side.
-//
-// What is timed: for insertion, std::make_unique of each node together with Einfuegen, as
-// std::set allocates its node inside insert; the tree or set is destroyed outside the timed
-// part on both sides. For deletion, the loop that removes every key, each removed node freed
-// inside it on both sides; the tree or set is built outside the timed part. A deletion asks
-// with a probe node built on the stack from the key, as the program itself does; std::set
-// erases by the key itself.
+// "ns" and "Basis_ns" the median times per key of either side. What the pairs measure, and
+// how, is in kernmessung.h, which the same benchmark in WebAssembly shares (web/kern_wasm.cpp).
 //
 // N goes from 10^3 up to 10^5, or up to the value of the environment variable
 // QUORBEL_BENCH_MAX_N. The allocation counters come from the counting operator new of
 // tests/support/allokationszaehler.h; both sides pay the same small price for it.
 
-#include "keys/suchbaumarten.h"
-#include "support/allokationszaehler.h"
-
+#include "kernmessung.h"
 #include "paarweise.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
-#include <map>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <string_view>
-#include <unordered_set>
-#include <utility>
 #include <vector>
 
 namespace {
 
-// Both sides take their nodes from the same heap, whose state would otherwise depend on what
-// ran before: glibc hands out freed small blocks again in the reverse order of freeing, so the
-// nodes of a build would lie scattered over the memory of whatever was destroyed last, and
-// would favour the side that happens to run on a fresher heap. Before every build, therefore,
-// the freed blocks are merged back into contiguous free memory, which glibc does when it meets
-// a large request, and both sides lay out their nodes as in a fresh program. Memory once taken
-// is kept rather than given back to the system, so that no side pays for fresh pages that the
-// other did not; enough for the largest build is taken at the start.
-
-/// Merges the freed blocks. Called outside the timed part.
-void RaeumeHalde()
-{
-#ifdef __GLIBC__
-    std::free(std::malloc(64 * 1024));
-#endif
-}
-
-/// Keeps memory once taken, and takes enough for `schluessel` keys on either side at once.
-void BereiteHaldeVor(std::size_t schluessel)
-{
-#ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-    std::vector<void*> bloecke(2 * schluessel);
-    for (void*& b : bloecke)
-        b = std::malloc(96);
-    for (void* b : bloecke)
-        std::free(b);
-    RaeumeHalde();
-#else
-    (void)schluessel;
-#endif
-}
-
-/// Allocations and bytes of the timed parts of one side, over all iterations.
-struct Allokationen {
-    std::size_t anzahl = 0;
-    std::size_t bytes = 0;
-};
-
-/// Times `schritt`, adding its allocations to `summe`, and returns its CPU time in ns.
-template <typename Schritt>
-double Miss(Allokationen& summe, Schritt&& schritt)
-{
-    const TAllokationsZaehler zaehler;
-    const double start = Jetzt();
-    schritt();
-    const double ns = Jetzt() - start;
-    summe.anzahl += zaehler.Allokationen();
-    summe.bytes += zaehler.Bytes();
-    return ns;
-}
+using namespace kernmessung;
 
 /// The allocation counters of a paired benchmark over `n` keys per iteration.
 void MeldeAllokationen(benchmark::State& state, std::size_t n, const Allokationen& baum,
@@ -105,93 +39,6 @@ void MeldeAllokationen(benchmark::State& state, std::size_t n, const Allokatione
     state.counters["Basis_Bytes/Schluessel"] = static_cast<double>(basis.bytes) / alle;
 }
 
-// ---- keys -------------------------------------------------------------------------------
-
-// A small tree is built many times over. Were it always the same keys in the same order, the
-// branch predictor would learn the descent by heart, which no user's input allows; so up to
-// 10^4 keys the iterations take turns among several sets of keys, both sides of a pair using
-// the same one. The key sets are made once and kept, so that repetitions reuse them.
-
-/// How many sets of `n` keys the iterations take turns with.
-std::size_t Varianten(std::size_t n) { return n <= 10'000 ? 16 : 1; }
-
-/// N distinct random 32-bit integers in insertion order, and the same keys in another random
-/// order for deletion.
-struct IntSchluessel {
-    std::vector<std::int32_t> einfuegen;
-    std::vector<std::int32_t> loeschen;
-};
-
-const IntSchluessel& Zahlen(std::size_t n, std::size_t runde)
-{
-    static std::map<std::pair<std::size_t, std::size_t>, IntSchluessel> vorrat;
-    const std::size_t variante = runde % Varianten(n);
-    IntSchluessel& s = vorrat[{n, variante}];
-    if (s.einfuegen.empty()) {
-        std::mt19937 zufall(static_cast<std::uint32_t>(n + variante));
-        std::unordered_set<std::int32_t> gesehen;
-        gesehen.reserve(n);
-        while (s.einfuegen.size() < n) {
-            const auto k = static_cast<std::int32_t>(zufall());
-            if (gesehen.insert(k).second)
-                s.einfuegen.push_back(k);
-        }
-        s.loeschen = s.einfuegen;
-        std::shuffle(s.loeschen.begin(), s.loeschen.end(), zufall);
-    }
-    return s;
-}
-
-/// N distinct random texts of 20 letters and digits.
-const std::vector<std::string>& Texte(std::size_t n, std::size_t runde)
-{
-    static std::map<std::pair<std::size_t, std::size_t>, std::vector<std::string>> vorrat;
-    const std::size_t variante = runde % Varianten(n);
-    std::vector<std::string>& texte = vorrat[{n, variante}];
-    if (texte.empty()) {
-        static constexpr char zeichen[] =
-            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-        std::mt19937 zufall(static_cast<std::uint32_t>(n + variante) + 1000);
-        std::uniform_int_distribution<std::size_t> wahl(0, sizeof zeichen - 2);
-        std::unordered_set<std::string> gesehen;
-        gesehen.reserve(n);
-        while (texte.size() < n) {
-            std::string t(TStr20::MaxLaenge, ' ');
-            for (char& c : t)
-                c = zeichen[wahl(zufall)];
-            if (gesehen.insert(t).second)
-                texte.push_back(std::move(t));
-        }
-    }
-    return texte;
-}
-
-std::unique_ptr<TSuchBaum> Knoten(std::int32_t k) { return std::make_unique<TIntSuchbaum>(k); }
-std::unique_ptr<TSuchBaum> Knoten(const std::string& k)
-{
-    return std::make_unique<TStringSuchbaum>(k);
-}
-
-template <typename Schluessel>
-std::unique_ptr<TSuchBaum> BaueBaum(const std::vector<Schluessel>& schluessel)
-{
-    std::unique_ptr<TSuchBaum> baum;
-    for (const Schluessel& k : schluessel) {
-        bool vorhanden = false;
-        baum = Einfuegen(std::move(baum), Knoten(k), vorhanden);
-    }
-    return baum;
-}
-
-template <typename Schluessel>
-std::set<Schluessel> BaueSet(const std::vector<Schluessel>& schluessel)
-{
-    std::set<Schluessel> menge;
-    for (const Schluessel& k : schluessel)
-        menge.insert(k);
-    return menge;
-}
-
 // ---- insertion and deletion -------------------------------------------------------------
 
 template <typename Schluessel>
@@ -199,34 +46,14 @@ void EinfuegenPaarweise(benchmark::State& state, const char* basisName,
                         const std::vector<Schluessel>& (*schluessel)(std::size_t, std::size_t))
 {
     const auto n = static_cast<std::size_t>(state.range(0));
-    for (std::size_t v = 0; v < Varianten(n); ++v)
-        schluessel(n, v);
+    BereiteVor(n, schluessel);
     Allokationen beimBaum;
     Allokationen beiDerBasis;
     Paarweise(
         state, basisName, state.range(0),
-        [&](std::size_t runde) {
-            const std::vector<Schluessel>& k = schluessel(n, runde);
-            RaeumeHalde();
-            std::unique_ptr<TSuchBaum> baum;
-            const double ns = Miss(beimBaum, [&] { baum = BaueBaum(k); });
-            benchmark::DoNotOptimize(baum.get());
-            return ns;
-        },
-        [&](std::size_t runde) {
-            const std::vector<Schluessel>& k = schluessel(n, runde);
-            RaeumeHalde();
-            std::set<Schluessel> menge;
-            const double ns = Miss(beiDerBasis, [&] { menge = BaueSet(k); });
-            benchmark::DoNotOptimize(&menge);
-            return ns;
-        });
+        [&](std::size_t runde) { return BaumEinfuegen(schluessel(n, runde), Jetzt, beimBaum); },
+        [&](std::size_t runde) { return SetEinfuegen(schluessel(n, runde), Jetzt, beiDerBasis); });
     MeldeAllokationen(state, n, beimBaum, beiDerBasis);
-}
-
-const std::vector<std::int32_t>& ZahlenZumEinfuegen(std::size_t n, std::size_t runde)
-{
-    return Zahlen(n, runde).einfuegen;
 }
 
 void Einfuegen_Int(benchmark::State& state)
@@ -242,36 +69,13 @@ void Einfuegen_Str(benchmark::State& state)
 void Loeschen_Int(benchmark::State& state)
 {
     const auto n = static_cast<std::size_t>(state.range(0));
-    for (std::size_t v = 0; v < Varianten(n); ++v)
-        Zahlen(n, v);
+    BereiteVor(n, &Zahlen);
     Allokationen beimBaum;
     Allokationen beiDerBasis;
     Paarweise(
         state, "std::set<int32_t>::erase", state.range(0),
-        [&](std::size_t runde) {
-            const IntSchluessel& s = Zahlen(n, runde);
-            RaeumeHalde();
-            std::unique_ptr<TSuchBaum> baum = BaueBaum(s.einfuegen);
-            const double ns = Miss(beimBaum, [&] {
-                for (const std::int32_t k : s.loeschen) {
-                    bool gefunden = false;
-                    baum = Loeschen(std::move(baum), TIntSuchbaum(k), gefunden);
-                }
-            });
-            benchmark::DoNotOptimize(baum.get());
-            return ns;
-        },
-        [&](std::size_t runde) {
-            const IntSchluessel& s = Zahlen(n, runde);
-            RaeumeHalde();
-            std::set<std::int32_t> menge = BaueSet(s.einfuegen);
-            const double ns = Miss(beiDerBasis, [&] {
-                for (const std::int32_t k : s.loeschen)
-                    menge.erase(k);
-            });
-            benchmark::DoNotOptimize(&menge);
-            return ns;
-        });
+        [&](std::size_t runde) { return BaumLoeschen(Zahlen(n, runde), Jetzt, beimBaum); },
+        [&](std::size_t runde) { return SetLoeschen(Zahlen(n, runde), Jetzt, beiDerBasis); });
     MeldeAllokationen(state, n, beimBaum, beiDerBasis);
 }
 

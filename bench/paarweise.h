@@ -12,9 +12,10 @@
 ///   label                  what the baseline is.
 /// The benchmark's own time is that of the side (use manual time), and its items are units.
 
+#include "median.h"
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -27,13 +28,6 @@ inline double Jetzt()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
-
-inline double Median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    const std::size_t mitte = werte.size() / 2;
-    return werte.size() % 2 != 0 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
 }
 
 /// Runs `seite` and `basis` once per iteration, in alternating order, and reports as above.
