@@ -398,6 +398,8 @@ mergeInto(LibraryManager.library, {
     if (fkey) {
       const t = document.createElement('span');
       t.className = 'taste';
+      // Shown for the eye; a screen reader has it from aria-keyshortcuts, not as part of the name.
+      t.setAttribute('aria-hidden', 'true');
       t.textContent = fkey;
       knopf.appendChild(t);
       knopf.setAttribute('aria-keyshortcuts', fkey);
