@@ -1,9 +1,11 @@
 // The page of the page tests: the program's page, with a way in for them that quorbel.html
 // does not have. A test begins a row of the conformance table (support/befehlsfaelle.h) with
-// the row's tree and kind, reads the tree back as text, and reads the table itself.
+// the row's tree and kind, reads the tree back as text, and reads the table itself and the
+// expected menu (support/menueerwartung.h).
 
 #include "support/baumtext.h"
 #include "support/befehlsfaelle.h"
+#include "support/menueerwartung.h"
 
 #include "platform/win1252.h"
 #include "ui/baumformular.h"
@@ -86,6 +88,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_tabelle()
             antwort += (i > 0 ? ", " : "") + Json(fall.dialoge[i]);
         antwort +=
             "], \"baum\": " + Json(fall.baum) + ", \"ergebnis\": " + Json(fall.ergebnis) + "}";
+    }
+    antwort += "\n]";
+    return antwort.c_str();
+}
+
+/// The expected menu (support/menueerwartung.h) as JSON: one object per item in menu order,
+/// its texts UTF-8.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_menue()
+{
+    antwort = "[";
+    for (const TMenuErwartung& zeile : Menueerwartung()) {
+        antwort += antwort.size() > 1 ? ",\n" : "\n";
+        antwort += "{\"name\": " + Json(zeile.name) + ", \"pfad\": [";
+        for (std::size_t i = 0; i < zeile.pfad.size(); ++i)
+            antwort += (i > 0 ? ", " : "") + Json(zeile.pfad[i]);
+        antwort += "], \"caption\": " + Json(zeile.caption) + ", \"taste\": " + Json(zeile.taste) +
+                   ", \"wirkung\": " + Json(zeile.wirkung) + "}";
     }
     antwort += "\n]";
     return antwort.c_str();

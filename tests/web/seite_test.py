@@ -1,0 +1,1224 @@
+#!/usr/bin/python3
+"""The page in a real browser: quorbel.html, and the page of the conformance table
+(quorbel_test.html, the same program with a way in for tests), in headless Chromium driven
+through WebDriver with real keys, clicks and taps. Where WebDriver has no way, the test speaks
+Chromium's DevTools protocol: the accessibility tree a screen reader is given, the network's
+events, the device pixel ratio, touch emulation and the clipboard's permission.
+
+How input is made, faithfully:
+- keys: WebDriver's key actions (ActionChains), one key after the other, each character its own
+  key event with its own text; chromedriver types a character outside the first plane as one
+  key too (checked while typing: every character must arrive as one insertText of itself);
+- a paste: through the real clipboard and a real Ctrl+V. Headless Chromium has a clipboard of
+  its own; the test is allowed to write to it (Browser.grantPermissions), writes the text with
+  navigator.clipboard.writeText, reads it back to be sure it holds the text unchanged, and
+  presses Ctrl+V in the field;
+- taps: W3C pointer actions of the pointer type "touch", with touch emulation on, so that the
+  page sees a coarse pointer and no hover.
+
+Nothing waits a fixed time: every wait polls its condition against a deadline. A check that
+nothing happened after a key comes after the key's handlers have run (they run while the key
+is dispatched) and after two frames.
+
+    seite_test.py QUORBEL_HTML QUORBEL_TEST_HTML [unittest's options, e.g. -k Worked]
+    seite_test.py --bildschirmfoto DATEI.png QUORBEL_HTML
+
+The second form is no test: it grows a tree of ten keys with F4 and Enter in a window of
+1280 x 800 and saves the page as a PNG.
+"""
+
+import base64
+import json
+import pathlib
+import re
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+FRIST = 15  # seconds for any one thing to happen on a busy machine
+
+# The real browser, not Debian's wrapper script /usr/bin/chromium, which adds flags of its own
+# (extensions, remote extensions) that a test has no use for.
+CHROMIUM = "/usr/lib/chromium/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+
+QUORBEL = None  # quorbel.html
+PRUEFSTAND = None  # quorbel_test.html
+
+# What a screen reader hears as the kind of an empty tree, by kind (ui/baumarten).
+BAUMNAMEN = ["Integer-Baum", "String-Baum", "Punkt-Baum", "Adress-Baum"]
+
+_browser = None
+_profil = None
+_tabelle = None
+_menue = None
+
+
+def browser():
+    """The one Chromium of the run (the machine is shared: never more than one at a time)."""
+    global _browser, _profil
+    if _browser is None:
+        _profil = tempfile.mkdtemp(prefix="quorbel-chromium-")
+        optionen = webdriver.ChromeOptions()
+        optionen.binary_location = CHROMIUM
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                         # Chromium's own connections: this machine refuses them, and the
+                         # network test counts every request.
+                         "--disable-background-networking", "--disable-component-update",
+                         "--disable-sync", "--no-first-run", "--window-size=1280,800",
+                         "--user-data-dir=" + _profil):
+            optionen.add_argument(argument)
+        optionen.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+        _browser = webdriver.Chrome(service=Service(CHROMEDRIVER), options=optionen)
+        _browser.set_script_timeout(FRIST)
+    return _browser
+
+
+def setUpModule():
+    tabelle()  # read once, before any test has a page open
+
+
+def tearDownModule():
+    global _browser
+    if _browser is not None:
+        _browser.quit()
+        _browser = None
+    if _profil is not None:
+        shutil.rmtree(_profil, ignore_errors=True)
+
+
+def warte(bedingung, was, frist=FRIST):
+    """Polls `bedingung` until it gives something true, and returns that; fails after `frist`
+    with `was` and the last value seen."""
+    ende = time.monotonic() + frist
+    wert = None
+    while True:
+        wert = bedingung()
+        if wert:
+            return wert
+        if time.monotonic() > ende:
+            raise AssertionError(f"waited {frist} s in vain: {was} (last: {wert!r})")
+        time.sleep(0.02)
+
+
+def url(pfad):
+    return pathlib.Path(pfad).resolve().as_uri()
+
+
+def akzent(caption):
+    """The underlined letter of a caption: the one after '&'."""
+    return caption[caption.index("&") + 1]
+
+
+def ohne_marke(caption):
+    return caption.replace("&", "")
+
+
+def tabelle():
+    """The conformance table and the expected menu, as the test page gives them."""
+    global _tabelle, _menue
+    if _tabelle is None:
+        d = browser()
+        d.get(url(PRUEFSTAND))
+        warte(lambda: d.execute_script(
+            "return typeof Module !== 'undefined' && !!Module.calledRun"), "the test page")
+        _tabelle = json.loads(d.execute_script(
+            "return UTF8ToString(Module._quorbel_test_tabelle())"))
+        _menue = json.loads(d.execute_script("return UTF8ToString(Module._quorbel_test_menue())"))
+    return _tabelle, _menue
+
+
+def menue():
+    return tabelle()[1]
+
+
+def erste_prompts():
+    """The prompt of the first insert dialog of each kind of tree, from the table."""
+    prompts = {}
+    for fall in tabelle()[0]:
+        if fall["einfuegen"] and fall["art"] not in prompts:
+            prompts[fall["art"]] = fall["dialoge"][0].split("#")[1]
+    return prompts
+
+
+# Installed in the page after it loads: what the test watches. The keydown listener sits on the
+# window, after the page's own, so it sees whether the page kept the key from the browser; the
+# dialogs' openings are counted from their `open` attribute, so that two dialogs in a row are
+# told apart; the field's insertions show what each key typed.
+BEOBACHTER = """
+window.__pruefung = {tasten: [], eingaben: 0, boxen: 0, eingetippt: []};
+addEventListener('keydown', e => __pruefung.tasten.push([e.key, e.defaultPrevented]));
+for (const [id, zaehler] of [['eingabe', 'eingaben'], ['box', 'boxen']])
+  new MutationObserver(records => {
+    for (const r of records) if (r.oldValue === null) ++__pruefung[zaehler];
+  }).observe(document.getElementById(id), {attributes: true, attributeFilter: ['open'],
+                                           attributeOldValue: true});
+document.getElementById('eingabe-feld').addEventListener('beforeinput',
+  e => __pruefung.eingetippt.push([e.inputType, e.data]), true);
+"""
+
+ZUSTAND = """
+const $ = id => document.getElementById(id);
+const a = document.activeElement;
+const feld = $('eingabe-feld');
+return {
+  eingabe: $('eingabe').open, box: $('box').open,
+  titel: $('eingabe-titel').textContent, prompt: $('eingabe-prompt').textContent,
+  feld: feld.value, von: feld.selectionStart, bis: feld.selectionEnd,
+  boxTitel: $('box-titel').textContent, boxText: $('box-text').textContent,
+  boxSymbol: $('box-symbol').className,
+  fokus: a ? (a.id || a.dataset.name || a.tagName) : null,
+  offen: [...document.querySelectorAll('[role=menuitem][aria-expanded=true]')].map(e => e.dataset.name),
+  menues: document.querySelectorAll('[role=menu]:not([hidden])').length,
+  beendet: !$('beendet').hidden, seite: !$('seite').hidden,
+  beschreibung: $('baumtext').textContent, ansage: $('ansage').textContent,
+  name: $('baum').getAttribute('aria-label'),
+  beschaeftigt: Seite.beschaeftigt,
+  pruefung: window.__pruefung ? {eingaben: __pruefung.eingaben, boxen: __pruefung.boxen} : null,
+};
+"""
+
+# The canvas's pixels, as darkness between the window's colour (0) and the text colour (1),
+# for a rectangle given in CSS pixels; the colours are taken as the canvas stores them.
+PIXEL = """
+const [x, y, b, h] = arguments;
+const c = document.getElementById('baum');
+const s = c.width / c.clientWidth;
+const farbe = name => {
+  const probe = document.createElement('canvas').getContext('2d', {willReadFrequently: true});
+  probe.fillStyle = getComputedStyle(document.body)[name];
+  probe.fillRect(0, 0, 1, 1);
+  const p = probe.getImageData(0, 0, 1, 1).data;
+  return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
+};
+const grund = farbe('backgroundColor'), tinte = farbe('color');
+const X = Math.round(x * s), Y = Math.round(y * s);
+const B = Math.max(1, Math.round(b * s)), H = Math.max(1, Math.round(h * s));
+const d = c.getContext('2d').getImageData(X, Y, B, H).data;
+const aus = [];
+for (let i = 0; i < d.length; i += 4) {
+  const l = 0.299 * d[i] + 0.587 * d[i + 1] + 0.114 * d[i + 2];
+  aus.push(Math.min(1, Math.max(0, (grund - l) / (grund - tinte))));
+}
+return {breite: B, hoehe: H, s: s, werte: aus};
+"""
+
+
+class SeitenTest(unittest.TestCase):
+    """A fresh page for every test, in the window's usual size, without emulation."""
+
+    seite = None  # set by each class: QUORBEL or PRUEFSTAND
+
+    def setUp(self):
+        self.d = browser()
+        for befehl, parameter in (("Emulation.clearDeviceMetricsOverride", {}),
+                                  ("Emulation.setTouchEmulationEnabled", {"enabled": False}),
+                                  ("Emulation.setEmulatedMedia", {"features": []})):
+            self.d.execute_cdp_cmd(befehl, parameter)
+        self.oeffne()
+
+    def oeffne(self):
+        self.d.get("about:blank")
+        self.d.get(url(self.seite or QUORBEL))
+        self.warte_js("!document.getElementById('seite').hidden && "
+                      "document.activeElement === document.getElementById('baum')",
+                      "the page shown, the diagram with the keyboard")
+        self.js(BEOBACHTER)
+
+    # ---- looking -----------------------------------------------------------------------------
+
+    def js(self, skript, *argumente):
+        return self.d.execute_script(skript, *argumente)
+
+    def warte_js(self, ausdruck, was, frist=FRIST):
+        return warte(lambda: self.js("return " + ausdruck), was, frist)
+
+    def zustand(self):
+        return self.js(ZUSTAND)
+
+    def pruefung(self):
+        return self.zustand()["pruefung"]
+
+    def nach_zwei_bildern(self):
+        """Returns after two frames: whatever a key set going has happened by then."""
+        self.d.execute_async_script(
+            "const fertig = arguments[0];"
+            "requestAnimationFrame(() => requestAnimationFrame(() => fertig()));")
+
+    def warte_ruhe(self):
+        """Until no command runs (its dialogs included) and the diagram has the keyboard."""
+        return warte(lambda: (lambda z: z if not z["beschaeftigt"] and not z["eingabe"]
+                              and not z["box"] and z["fokus"] == "baum" else None)(self.zustand()),
+                     "the command ended and the diagram has the keyboard")
+
+    def warte_eingabe(self, n):
+        """Until the input dialog has opened for the `n`-th time since the page loaded."""
+        return warte(lambda: (lambda z: z if z["eingabe"] and z["pruefung"]["eingaben"] == n
+                              else None)(self.zustand()), f"input dialog number {n}")
+
+    def warte_box(self, n):
+        return warte(lambda: (lambda z: z if z["box"] and z["pruefung"]["boxen"] == n
+                              else None)(self.zustand()), f"message box number {n}")
+
+    def tinte(self, x, y, b, h, schwelle=0.3):
+        """The pixels of the rectangle (CSS pixels) darker than `schwelle`."""
+        return sum(1 for w in self.js(PIXEL, x, y, b, h)["werte"] if w > schwelle)
+
+    def leinwand(self):
+        return self.js("const c = document.getElementById('baum'); "
+                       "return [c.clientWidth, c.clientHeight, c.width, c.height];")
+
+    def ax_knoten(self):
+        return [k for k in self.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+                if not k.get("ignored")]
+
+    # ---- doing -------------------------------------------------------------------------------
+
+    def tasten(self, *tasten):
+        ActionChains(self.d).send_keys(*tasten).perform()
+
+    def alt(self, buchstabe):
+        ActionChains(self.d).key_down(Keys.ALT).send_keys(buchstabe).key_up(Keys.ALT).perform()
+
+    def alt_allein(self):
+        ActionChains(self.d).key_down(Keys.ALT).key_up(Keys.ALT).perform()
+
+    def element(self, selektor):
+        return self.d.find_element(By.CSS_SELECTOR, selektor)
+
+    def klicke(self, selektor):
+        ActionChains(self.d).move_to_element(self.element(selektor)).click().perform()
+
+    def tippe(self, text):
+        """Types `text` key by key into the focused field; every character must arrive as one
+        insertion of itself (a character outside the first plane included)."""
+        vorher = len(self.js("return __pruefung.eingetippt"))
+        if text:
+            self.tasten(text)
+        else:
+            self.tasten(Keys.DELETE)
+        eingetippt = self.js("return __pruefung.eingetippt")[vorher:]
+        if text:
+            self.assertEqual(eingetippt, [["insertText", z] for z in text],
+                             "the keys did not type the text one character each")
+        else:
+            self.assertEqual([art for art, _ in eingetippt], ["deleteContentForward"])
+
+    def fuege_ein_ueber_zwischenablage(self, text):
+        """Puts `text` on the clipboard and pastes it into the focused field with Ctrl+V."""
+        self.d.execute_cdp_cmd("Browser.grantPermissions",
+                               {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        gelesen = self.d.execute_async_script(
+            "const [text, fertig] = arguments;"
+            "navigator.clipboard.writeText(text).then(() => navigator.clipboard.readText())"
+            "  .then(fertig, e => fertig('<clipboard: ' + e + '>'));", text)
+        self.assertEqual(gelesen, text, "the clipboard did not keep the text as it was written")
+        vorher = len(self.js("return __pruefung.eingetippt"))
+        ActionChains(self.d).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
+        # The page takes the paste itself (through the program's rule); the field's own
+        # insertion must not come as well.
+        self.assertEqual(self.js("return __pruefung.eingetippt")[vorher:], [])
+
+    def fuege_ein(self, text, taste=Keys.F4):
+        """F4 (or F3), `text` typed over the suggestion, Enter; until the command has ended."""
+        n = self.pruefung()["eingaben"] + 1
+        self.tasten(taste)
+        self.warte_eingabe(n)
+        self.tippe(text)
+        self.tasten(Keys.ENTER)
+        return self.warte_ruhe()
+
+    def male_ueber(self):
+        """Paints the whole canvas over in magenta, as a stale picture the program must replace."""
+        self.js("const c = document.getElementById('baum'); const x = c.getContext('2d');"
+                "x.save(); x.setTransform(1, 0, 0, 1, 0, 0); x.fillStyle = '#f0f';"
+                "x.fillRect(0, 0, c.width, c.height); x.restore();")
+
+    def magenta(self):
+        return self.js("const c = document.getElementById('baum');"
+                       "const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+                       "let n = 0; for (let i = 0; i < d.length; i += 4)"
+                       "  n += d[i] === 255 && d[i + 1] === 0 && d[i + 2] === 255 ? 1 : 0;"
+                       "return n;")
+
+    def pruefe_wirkung(self, zeile, mit_maus):
+        """Checks what choosing `zeile` did to a window with the tree 50, and closes what it
+        opened: a box by its button or Enter, a dialog by "Abbrechen" or Escape."""
+        wirkung = zeile["wirkung"]
+        art, _, rest = wirkung.partition(" ")
+        if art == "Nachricht":
+            z = self.warte_box(1)
+            self.assertEqual((z["boxTitel"], z["boxSymbol"], z["boxText"]), ("quorbel", "", rest))
+            self.assertEqual(z["fokus"], "box-ok")
+            if mit_maus:
+                self.klicke("#box-ok")
+            else:
+                self.tasten(Keys.ENTER)
+            z = self.warte_ruhe()
+            self.assertEqual(z["beschreibung"], "Integer-Baum: 50")
+        elif art == "Eingabe":
+            caption, prompt = rest.split("#")
+            z = self.warte_eingabe(2)
+            self.assertEqual((z["titel"], z["prompt"]), (caption, prompt))
+            if mit_maus:
+                self.klicke("#eingabe-abbrechen")
+            else:
+                self.tasten(Keys.ESCAPE)
+            z = self.warte_ruhe()
+            self.assertEqual(z["beschreibung"], "Integer-Baum: 50")
+            self.assertEqual(z["pruefung"]["boxen"], 0)
+        elif art == "baumart":
+            n = int(rest)
+            z = self.warte_ruhe()
+            self.assertEqual(z["beschreibung"], f"{BAUMNAMEN[n]}: leer")
+            self.assertEqual(self.tinte(0, 0, *self.leinwand()[:2]), 0, "the old tree is still drawn")
+            self.tasten(Keys.F4)
+            z = self.warte_eingabe(2)
+            self.assertEqual(z["prompt"], erste_prompts()[n])
+            self.tasten(Keys.ESCAPE)
+            self.warte_ruhe()
+        elif art == "gezeichnet":
+            z = self.warte_ruhe()
+            self.assertEqual(self.magenta(), 0, "the stale picture was not drawn over")
+            breite = self.leinwand()[0]
+            self.assertGreater(self.tinte(breite / 2 - 7, 0, 14, 15), 10, "50 is not drawn")
+            self.assertEqual(z["beschreibung"], "Integer-Baum: 50")
+        elif art == "geschlossen":
+            z = warte(lambda: (lambda z: z if z["beendet"] else None)(self.zustand()),
+                      "the page says the program has ended")
+            self.assertFalse(z["seite"], "the window is still shown")
+            self.tasten(Keys.F4)
+            self.nach_zwei_bildern()
+            self.assertEqual(self.pruefung()["eingaben"], 1, "an ended program took a key")
+        else:
+            self.fail(f"unknown effect {wirkung}")
+
+
+# ---- the menu, its paths and what its items do --------------------------------------------------
+
+
+def vorfahren(zeile):
+    """The menu rows above an item, from the menu bar down."""
+    zeilen = menue()
+    kette = []
+    for i in range(len(zeile["pfad"])):
+        kette.append(next(z for z in zeilen if z["pfad"] == zeile["pfad"][:i]
+                          and z["caption"] == zeile["pfad"][i]))
+    return kette
+
+
+def befehle():
+    return [z for z in menue() if z["wirkung"] not in ("menue", "trenner")]
+
+
+class MenuTest(SeitenTest):
+    """The menu bar as the expected menu says, and every item's effect, by mouse and by keys."""
+
+    def waehle_mit_maus(self, zeile):
+        for oben in vorfahren(zeile):
+            self.klicke(f"[data-name={oben['name']}]")
+            warte(lambda: oben["name"] in self.zustand()["offen"], f"{oben['caption']} open")
+        self.klicke(f"[data-name={zeile['name']}]")
+
+    def waehle_mit_alt(self, zeile):
+        """Alt with the underlined letter of the bar's menu, then the letters down the path."""
+        kette = vorfahren(zeile)
+        self.alt(akzent(kette[0]["caption"]))
+        for i, oben in enumerate(kette):
+            warte(lambda: oben["name"] in self.zustand()["offen"], f"{oben['caption']} open")
+            naechste = kette[i + 1] if i + 1 < len(kette) else zeile
+            self.tasten(akzent(naechste["caption"]).lower())
+
+    def waehle_mit_alt_allein(self, zeile):
+        """Alt pressed and let go, which takes the keyboard to the menu bar, then the letters."""
+        self.alt_allein()
+        self.warte_js("document.activeElement.dataset.name === 'mi_datei'", "the menu bar")
+        for oben in vorfahren(zeile):
+            self.tasten(akzent(oben["caption"]).lower())
+            warte(lambda: oben["name"] in self.zustand()["offen"], f"{oben['caption']} open")
+        self.tasten(akzent(zeile["caption"]).lower())
+
+    def laufe_befehle(self, waehle, mit_maus):
+        for zeile in befehle():
+            with self.subTest(item=zeile["name"]):
+                self.oeffne()
+                self.fuege_ein("50")
+                if zeile["wirkung"] == "gezeichnet":
+                    self.male_ueber()
+                waehle(zeile)
+                self.pruefe_wirkung(zeile, mit_maus)
+
+    # Every entry in menu order: the menus above it, its caption with its underlined letter, the
+    # function key shown beside it; a separator has no text and no name.
+    def test_menu_is_the_expected_menu(self):
+        gezeigt = self.js("""
+            const aus = [];
+            const sammle = (liste, pfad) => {
+              for (const li of liste.children) {
+                if (li.getAttribute('role') === 'separator') {
+                  aus.push({pfad, caption: '-', taste: '', text: li.textContent,
+                            label: li.getAttribute('aria-label')});
+                  continue;
+                }
+                const k = li.firstElementChild;
+                let caption = '';
+                for (const n of k.querySelector('.beschriftung').childNodes)
+                  caption += n.nodeName === 'U' ? '&' + n.textContent : n.textContent;
+                const t = k.querySelector('.taste');
+                aus.push({name: k.dataset.name, pfad, caption, taste: t ? t.textContent : ''});
+                const m = li.querySelector(':scope > [role=menu]');
+                if (m) sammle(m, [...pfad, caption]);
+              }
+            };
+            sammle(document.getElementById('menueleiste'), []);
+            return aus;""")
+        erwartet = []
+        for z in menue():
+            if z["wirkung"] == "trenner":
+                erwartet.append({"pfad": z["pfad"], "caption": "-", "taste": "", "text": "",
+                                 "label": None})
+            else:
+                erwartet.append({k: z[k] for k in ("name", "pfad", "caption", "taste")})
+        self.assertEqual(gezeigt, erwartet)
+
+    # Each menu opened by mouse shows its entries as a desktop menu does: the underlined letter
+    # underlined, the function key right of the caption.
+    def test_open_menus_show_letters_and_keys(self):
+        for zeile in (z for z in menue() if z["wirkung"] == "menue"):
+            with self.subTest(menu=zeile["name"]):
+                self.klicke("#baum")  # closes what is open
+                for oben in vorfahren(zeile) + [zeile]:
+                    self.klicke(f"[data-name={oben['name']}]")
+                    warte(lambda: oben["name"] in self.zustand()["offen"], "menu open")
+                eintraege = self.js("""
+                    const menue = document.querySelector(`[data-name=${arguments[0]}]`).nextElementSibling;
+                    return [...menue.querySelectorAll(':scope > li > [role=menuitem]')].map(k => {
+                      const u = k.querySelector('u'), t = k.querySelector('.taste');
+                      const r = k.getBoundingClientRect();
+                      return {name: k.dataset.name, sichtbar: r.width > 0 && r.height > 0,
+                              unterstrichen: !!u && getComputedStyle(u).textDecorationLine.includes('underline'),
+                              tasteRechts: !t || t.getBoundingClientRect().left >
+                                           k.querySelector('.beschriftung').getBoundingClientRect().right};
+                    });""", zeile["name"])
+                unter = [z["name"] for z in menue() if z["pfad"] == zeile["pfad"] + [zeile["caption"]]
+                         and z["wirkung"] != "trenner"]
+                self.assertEqual([e["name"] for e in eintraege], unter)
+                for e in eintraege:
+                    self.assertEqual((e["sichtbar"], e["unterstrichen"], e["tasteRechts"]),
+                                     (True, True, True), e["name"])
+
+    def test_every_item_by_mouse(self):
+        self.laufe_befehle(self.waehle_mit_maus, mit_maus=True)
+
+    def test_every_item_by_alt_and_its_letters(self):
+        self.laufe_befehle(self.waehle_mit_alt, mit_maus=False)
+
+    def test_every_item_by_alt_alone_then_its_letters(self):
+        self.laufe_befehle(self.waehle_mit_alt_allein, mit_maus=False)
+
+    # Ways through the menus by the arrow keys, Home, End and Enter, each to the item it ends on.
+    def test_arrow_keys_home_end_and_enter(self):
+        faelle = [
+            ("down the menus to Einfügen",
+             ["Alt", Keys.RIGHT, Keys.DOWN, Keys.DOWN, Keys.DOWN, Keys.RIGHT, Keys.ENTER],
+             "mi_Einf"),
+            ("round both ends to mittlerer Weg",
+             ["Alt", Keys.LEFT, Keys.DOWN, Keys.UP, Keys.RIGHT, Keys.END, Keys.ENTER], "mi_weg"),
+            ("Enter opens the menus", ["Alt", Keys.ENTER, Keys.ENTER, Keys.ENTER], "mi_preorder"),
+            ("Home in a menu", ["Alt", Keys.DOWN, Keys.END, Keys.HOME, Keys.RIGHT, Keys.DOWN,
+                                Keys.ENTER], "mi_inorder"),
+            # Right from an entry without a menu goes to the next menu of the bar, Left from a
+            # submenu back to its entry, Left from a menu of the bar to the menu before; Up from
+            # the first entry round to the last, past the separator.
+            ("right and left along the bar",
+             ["Alt+D", Keys.DOWN, Keys.RIGHT, Keys.RIGHT, Keys.LEFT, Keys.LEFT, Keys.UP,
+              Keys.ENTER], "mi_beenden"),
+        ]
+        for name, tasten, ziel in faelle:
+            with self.subTest(way=name):
+                self.oeffne()
+                self.fuege_ein("50")
+                for taste in tasten:
+                    if taste == "Alt":
+                        self.alt_allein()
+                    elif taste == "Alt+D":
+                        self.alt("d")
+                    else:
+                        self.tasten(taste)
+                self.pruefe_wirkung(next(z for z in menue() if z["name"] == ziel), mit_maus=False)
+
+    # Escape closes one menu after the other, then gives the keyboard back to the diagram, whose
+    # keys work again; Alt alone a second time does the same at once.
+    def test_escape_closes_step_by_step(self):
+        self.alt("d")
+        self.tasten("e")
+        z = warte(lambda: (lambda z: z if z["offen"] == ["mi_datei", "mi_export"] else None)(
+            self.zustand()), "Datei and Export open")
+        self.assertEqual(z["fokus"], "mi_preorder")
+        schritte = [(["mi_datei"], "mi_export"), ([], "mi_datei"), ([], "baum")]
+        for offen, fokus in schritte:
+            self.tasten(Keys.ESCAPE)
+            z = self.zustand()
+            self.assertEqual((z["offen"], z["menues"], z["fokus"]), (offen, len(offen), fokus))
+        self.alt_allein()
+        self.assertEqual(self.zustand()["fokus"], "mi_datei")
+        self.alt_allein()
+        self.assertEqual(self.zustand()["fokus"], "baum")
+        self.tasten(Keys.F4)
+        self.assertEqual(self.warte_eingabe(1)["prompt"], "Geben Sie die Zahl an:")
+
+    # A click outside the menus closes them, as a desktop menu does.
+    def test_click_outside_closes_the_menus(self):
+        self.klicke("[data-name=mi_bearbeiten]")
+        self.klicke("[data-name=mi_neuerbaum]")
+        warte(lambda: len(self.zustand()["offen"]) == 2, "two menus open")
+        self.klicke("#baum")
+        z = self.zustand()
+        self.assertEqual((z["offen"], z["menues"]), ([], 0))
+
+
+class FunctionKeyTest(SeitenTest):
+    """Every function key runs its item, and the page keeps it from the browser; a key without an
+    item is left to the browser and does nothing of the program's."""
+
+    def test_every_function_key(self):
+        mit_item = {z["taste"]: z for z in menue() if z["taste"]}
+        self.assertEqual(sorted(mit_item, key=lambda t: int(t[1:])),
+                         ["F3", "F4", "F5", "F7", "F8", "F9", "F10"])
+        for taste in ["F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11"]:
+            with self.subTest(key=taste):
+                self.oeffne()
+                self.fuege_ein("50")
+                zeile = mit_item.get(taste)
+                if zeile and zeile["wirkung"] == "gezeichnet":
+                    self.male_ueber()
+                vorher = len(self.js("return __pruefung.tasten"))
+                self.tasten(getattr(Keys, taste))
+                gedrueckt = self.js("return __pruefung ? __pruefung.tasten : null")
+                self.assertIsNotNone(gedrueckt, "the page was loaded anew")
+                # What the browser would do with the key (F3 find, F5 reload, F7 caret
+                # browsing, F10 its menu) happens only where the page let it pass.
+                self.assertEqual(gedrueckt[vorher:], [[taste, zeile is not None]])
+                if zeile:
+                    self.pruefe_wirkung(zeile, mit_maus=False)
+                else:
+                    self.nach_zwei_bildern()
+                    z = self.zustand()
+                    self.assertEqual((z["eingabe"], z["box"], z["offen"], z["fokus"]),
+                                     (False, False, [], "baum"))
+                    self.assertEqual(z["pruefung"], {"eingaben": 1, "boxen": 0})
+                self.assertIsNotNone(self.pruefung(), "the page was loaded anew")
+                # The keys are the window's again.
+                n = self.pruefung()["eingaben"] + 1
+                self.tasten(Keys.F4)
+                self.assertEqual(self.warte_eingabe(n)["prompt"], "Geben Sie die Zahl an:")
+
+
+class DialogTest(SeitenTest):
+    """The input dialog and the three boxes as the user meets them."""
+
+    def test_input_dialog_offers_its_suggestion_selected_and_enter_confirms(self):
+        self.tasten(Keys.F4)
+        z = self.warte_eingabe(1)
+        self.assertEqual((z["titel"], z["prompt"]), ("Einfügen", "Geben Sie die Zahl an:"))
+        self.assertRegex(z["feld"], r"^\d{1,3}$")
+        self.assertEqual((z["von"], z["bis"], z["fokus"]), (0, len(z["feld"]), "eingabe-feld"))
+        self.assertTrue(self.js("return document.getElementById('eingabe').matches(':modal')"))
+        self.tasten(Keys.ENTER)
+        z = self.warte_ruhe()
+        self.assertEqual(z["beschreibung"], f"Integer-Baum: {int(z['feld'])}")
+        # The delete dialog starts empty.
+        self.tasten(Keys.F3)
+        z = self.warte_eingabe(2)
+        self.assertEqual((z["titel"], z["prompt"], z["feld"]),
+                         ("Löschen", "Geben Sie die Wurzel an:", ""))
+        self.tasten(Keys.ESCAPE)
+        self.warte_ruhe()
+
+    # Escape and "Abbrechen" cancel, with or without a text typed: the tree stays, no box comes.
+    def test_cancel_by_escape_or_button(self):
+        for wie in ("Escape", "Abbrechen", "Escape after typing", "Abbrechen after typing"):
+            with self.subTest(how=wie):
+                self.oeffne()
+                self.fuege_ein("50")
+                self.tasten(Keys.F4)
+                self.warte_eingabe(2)
+                if wie.endswith("typing"):
+                    self.tippe("30")
+                if wie.startswith("Escape"):
+                    self.tasten(Keys.ESCAPE)
+                else:
+                    self.klicke("#eingabe-abbrechen")
+                z = self.warte_ruhe()
+                self.assertEqual((z["beschreibung"], z["pruefung"]["boxen"]), ("Integer-Baum: 50", 0))
+
+    # While a dialog or a box is open the window's keys do nothing: no second dialog, no box,
+    # no menu; the dialog keeps its text.
+    def test_window_keys_do_nothing_while_a_dialog_is_open(self):
+        self.fuege_ein("50")
+        for offen in ("input dialog", "box"):
+            with self.subTest(open=offen):
+                vorher = self.pruefung()
+                if offen == "input dialog":
+                    self.tasten(Keys.F4)
+                    self.warte_eingabe(vorher["eingaben"] + 1)
+                else:
+                    self.tasten(Keys.F7)
+                    self.warte_box(vorher["boxen"] + 1)
+                davor = self.zustand()
+                for taste in (Keys.F3, Keys.F4, Keys.F5, Keys.F7, Keys.F10):
+                    self.tasten(taste)
+                self.alt_allein()
+                self.nach_zwei_bildern()
+                z = self.zustand()
+                for schluessel in ("eingabe", "box", "titel", "prompt", "feld", "boxText",
+                                   "offen", "menues", "pruefung", "fokus"):
+                    self.assertEqual(z[schluessel], davor[schluessel], schluessel)
+                # Alt with a menu's letter opens no menu. (In the field the browser may take it
+                # as a character, as a Mac's Option key types "@" or "€"; that is the field's.)
+                self.alt("b")
+                self.nach_zwei_bildern()
+                z = self.zustand()
+                for schluessel in ("eingabe", "box", "titel", "prompt", "boxText", "offen",
+                                   "menues", "pruefung", "fokus"):
+                    self.assertEqual(z[schluessel], davor[schluessel], schluessel)
+                self.tasten(Keys.ESCAPE)
+                self.assertEqual(self.warte_ruhe()["beschreibung"], "Integer-Baum: 50")
+
+    # The three boxes: the information box, the error box and the plain box of a placeholder,
+    # each with its caption, icon and text, closed by Enter or by its button.
+    def test_three_boxes(self):
+        faelle = [
+            ("information", "50", "Information", "symbol information", "Element bereits vorhanden."),
+            ("error", "abc", "quorbel", "symbol fehler", "'abc' ist kein gültiger Integerwert."),
+            ("plain", Keys.F7, "quorbel", "",
+             "Höhenbalance eines Knotens\nDiese Option ist noch nicht implementiert."),
+        ]
+        for name, eingabe, titel, symbol, text in faelle:
+            for schliessen in ("Enter", "button"):
+                with self.subTest(box=name, closed_by=schliessen):
+                    self.oeffne()
+                    self.fuege_ein("50")
+                    if eingabe == Keys.F7:
+                        self.tasten(Keys.F7)
+                    else:
+                        self.tasten(Keys.F4)
+                        self.warte_eingabe(2)
+                        self.tippe(eingabe)
+                        self.tasten(Keys.ENTER)
+                    z = self.warte_box(1)
+                    self.assertEqual((z["boxTitel"], z["boxSymbol"], z["boxText"]),
+                                     (titel, symbol, text))
+                    self.assertEqual(z["fokus"], "box-ok")
+                    symbolgroesse = self.js(
+                        "const r = document.getElementById('box-symbol').getBoundingClientRect();"
+                        "return [r.width, r.height];")
+                    self.assertEqual(symbolgroesse, [32, 32] if symbol else [0, 0])
+                    # The text's line break is shown as one.
+                    zeilen = self.js(
+                        "const r = document.createRange();"
+                        "r.selectNodeContents(document.getElementById('box-text'));"
+                        "return new Set([...r.getClientRects()].map(x => Math.round(x.top))).size;")
+                    self.assertEqual(zeilen, text.count("\n") + 1)
+                    if schliessen == "Enter":
+                        self.tasten(Keys.ENTER)
+                    else:
+                        self.klicke("#box-ok")
+                    z = self.warte_ruhe()
+                    self.assertEqual(z["beschreibung"], "Integer-Baum: 50")
+
+
+class WindowTest(SeitenTest):
+    """The window: title, language, the diagram filling the window below the menu bar."""
+
+    def test_title_language_and_layout(self):
+        self.assertEqual(self.d.title, "Suchbaum-Demonstration")
+        self.assertEqual(self.js("return document.documentElement.lang"), "de")
+        for breite, hoehe, verhaeltnis in ((1280, 800, 1), (800, 600, 1), (640, 480, 2),
+                                           (1024, 700, 1.5)):
+            with self.subTest(size=f"{breite}x{hoehe}@{verhaeltnis}"):
+                self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": breite, "height": hoehe, "deviceScaleFactor": verhaeltnis,
+                    "mobile": False})
+                warte(lambda: self.js(
+                    "const c = document.getElementById('baum');"
+                    "return innerWidth === arguments[0] && innerHeight === arguments[1] &&"
+                    "  c.width === Math.round(c.clientWidth * devicePixelRatio);",
+                    breite, hoehe), "the canvas at the new size")
+                lage = self.js("""
+                    const r = e => document.getElementById(e).getBoundingClientRect();
+                    const c = document.getElementById('baum');
+                    return {baum: [r('baum').left, r('baum').top, r('baum').right, r('baum').bottom],
+                            menue: r('menue').bottom, fenster: [innerWidth, innerHeight],
+                            pixel: [c.width, c.height], css: [c.clientWidth, c.clientHeight]};""")
+                self.assertEqual(lage["baum"], [0, lage["menue"], breite, hoehe])
+                self.assertGreater(lage["menue"], 10)
+                # The picture has the screen's pixels, not the CSS pixels stretched.
+                self.assertEqual(lage["pixel"], [round(lage["css"][0] * verhaeltnis),
+                                                 round(lage["css"][1] * verhaeltnis)])
+                self.assertEqual(self.tinte(0, 0, *lage["css"]), 0, "an empty tree draws nothing")
+        self.assertEqual(self.zustand()["fokus"], "baum")
+
+
+class WorkedExampleTest(SeitenTest):
+    """The worked example drawn where the layout puts it, on a canvas of 800 x 400 CSS pixels,
+    at device pixel ratios 1 and 2."""
+
+    def test_worked_example(self):
+        for verhaeltnis in (1, 2):
+            with self.subTest(device_pixel_ratio=verhaeltnis):
+                self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": 800, "height": 600, "deviceScaleFactor": verhaeltnis, "mobile": False})
+                self.oeffne()
+                oben = self.js("return document.getElementById('baum').getBoundingClientRect().top")
+                self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": 800, "height": round(oben) + 400, "deviceScaleFactor": verhaeltnis,
+                    "mobile": False})
+                # The page makes its picture anew on the resize event, which comes after the new
+                # size is in force.
+                warte(lambda: self.leinwand() == [800, 400, 800 * verhaeltnis, 400 * verhaeltnis],
+                      "a canvas of 800 x 400 CSS pixels at the ratio")
+                for schluessel in ("50", "30", "70", "20", "40", "80"):
+                    self.fuege_ein(schluessel)
+                self.pruefe_bild(verhaeltnis)
+
+    def pruefe_bild(self, verhaeltnis):
+        w, e = 800, 400 // 3
+        orte = {"50": (w // 2, 0), "30": (w // 2 - w // 4, e), "70": (w // 2 + w // 4, e),
+                "20": (w // 2 - w // 4 - w // 8, 2 * e), "40": (w // 2 - w // 4 + w // 8, 2 * e),
+                "80": (w // 2 + w // 4 + w // 8, 2 * e)}
+        for text, (x, y) in orte.items():
+            self.assertGreater(self.tinte(x - 7, y, 14, 15), 10 * verhaeltnis ** 2, text)
+        self.assertEqual(self.tinte(w // 2 + w // 4 - w // 8 - 7, 2 * e, 14, 15), 0,
+                         "70 has no left child")
+        # Each line crosses the row halfway down between its two levels once, between the x of
+        # its parent and of its child; a line of one CSS pixel covers, in a row, its width times
+        # its length over its height: at ratio 2, twice as many device pixels, some of them
+        # whole (sharp, not a stretched picture).
+        linien = [("50", "30"), ("50", "70"), ("30", "20"), ("30", "40"), ("70", "80")]
+        for eltern, kind in linien:
+            (x1, y1), (x2, y2) = orte[eltern], orte[kind]
+            zeile = (y1 + 15 + y2) // 2
+            links, rechts = min(x1, x2) + 8, max(x1, x2) - 8
+            reihe = self.js(PIXEL, links, zeile, rechts - links, 1 / verhaeltnis)
+            werte = reihe["werte"]
+            laeufe = re.findall(r"1+", "".join("1" if v > 0.05 else "0" for v in werte))
+            self.assertEqual(len(laeufe), 1, f"line {eltern}-{kind}: {len(laeufe)} runs of ink")
+            dy = y2 - (y1 + 15)
+            erwartet = verhaeltnis * ((x2 - x1) ** 2 + dy ** 2) ** 0.5 / dy
+            masse = sum(werte)
+            self.assertTrue(0.7 * erwartet < masse < 1.35 * erwartet,
+                            f"line {eltern}-{kind}: {masse:.2f} device pixels, expected {erwartet:.2f}")
+            if verhaeltnis == 2:
+                self.assertGreater(max(werte), 0.8, f"line {eltern}-{kind} is blurred")
+        # No line where 70 has no left child.
+        self.assertEqual(self.tinte(w // 2 + 8, (e + 15 + 2 * e) // 2, w // 8 - 16, 1, 0.05), 0)
+        self.assertEqual(
+            self.zustand()["beschreibung"],
+            "Integer-Baum: 50 (links 30 (links 20, rechts 40), rechts 70 (rechts 80))")
+
+
+class ConformanceTest(SeitenTest):
+    """Every row of the conformance table through the page's real dialogs, typed key by key or
+    pasted through the clipboard, with one expected result per row as on every backend."""
+
+    seite = None  # PRUEFSTAND, set in main
+
+    def test_every_row(self):
+        faelle = tabelle()[0]
+        programm = pathlib.Path(PRUEFSTAND).stem
+        gelaufen = 0
+        for n, fall in enumerate(faelle):
+            with self.subTest(row=fall["name"]):
+                ok = False
+                try:
+                    self.laufe_zeile(n, fall, programm)
+                    ok = True
+                finally:
+                    gelaufen += 1
+                    if not ok:
+                        self.oeffne()  # a row that failed may have left a dialog open
+        print(f"\n{gelaufen} rows of the conformance table", file=sys.stderr)
+        self.assertEqual(gelaufen, len(faelle))
+        self.assertGreater(len(faelle), 80)
+
+    def laufe_zeile(self, n, fall, programm):
+        self.js("Module._quorbel_test_zeile(arguments[0])", n)
+        vorher = self.pruefung()
+        self.tasten(Keys.F4 if fall["einfuegen"] else Keys.F3)
+        for i, (dialog, antwort) in enumerate(zip(fall["dialoge"], fall["antworten"])):
+            caption, prompt, vorbelegt = dialog.split("#", 2)
+            z = self.warte_eingabe(vorher["eingaben"] + i + 1)
+            self.assertEqual((z["titel"], z["prompt"]), (caption, prompt), f"dialog {i + 1}")
+            self.assertRegex(z["feld"], "^(?:" + vorbelegt + ")$")
+            self.assertEqual((z["von"], z["bis"], z["fokus"]), (0, len(z["feld"]), "eingabe-feld"))
+            wie, text = antwort["wie"], antwort["text"]
+            if wie == "abbrechen":
+                self.tasten(Keys.ESCAPE)
+                continue
+            if wie == "tippen":
+                self.tippe(text)
+            elif wie == "einfuegen":
+                self.fuege_ein_ueber_zwischenablage(text)
+            self.tasten(Keys.ENTER)
+        self.assertEqual(len(fall["antworten"]), len(fall["dialoge"]))
+        if fall["ergebnis"] == "gezeichnet":
+            z = self.warte_ruhe()
+        else:
+            art, _, text = fall["ergebnis"].partition(" ")
+            z = self.warte_box(vorher["boxen"] + 1)
+            erwartet = ("Information", "symbol information") if art == "Information" \
+                else (programm, "symbol fehler")
+            self.assertEqual((z["boxTitel"], z["boxSymbol"]), erwartet)
+            self.assertEqual(z["boxText"], text)
+            self.tasten(Keys.ENTER)
+            z = self.warte_ruhe()
+        self.assertEqual(z["pruefung"], {"eingaben": vorher["eingaben"] + len(fall["dialoge"]),
+                                         "boxen": vorher["boxen"] + (fall["ergebnis"] != "gezeichnet")})
+        baum = self.js("return UTF8ToString(Module._quorbel_test_baum())")
+        if fall["baum"].startswith("~"):
+            self.assertRegex(baum, "^(?:" + fall["baum"][1:] + ")$")
+        else:
+            self.assertEqual(baum, fall["baum"])
+
+
+class AccessibilityTest(SeitenTest):
+    """The page as Chromium gives it to a screen reader: its accessibility tree."""
+
+    def diagramm(self):
+        knoten = [k for k in self.ax_knoten() if k.get("role", {}).get("value") == "image"]
+        self.assertEqual(len(knoten), 1, "one image")
+        k = knoten[0]
+        return (k.get("name", {}).get("value"), k.get("description", {}).get("value"))
+
+    def ansage(self):
+        """The live region: its politeness and the text under it."""
+        alle = {k["nodeId"]: k for k in self.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]}
+        status = [k for k in alle.values() if k.get("role", {}).get("value") == "status"]
+        self.assertEqual(len(status), 1, "one live region")
+        eigenschaften = {p["name"]: p["value"].get("value") for p in status[0].get("properties", [])}
+        texte = []
+
+        def sammle(k):
+            if k.get("role", {}).get("value") in ("StaticText", "InlineTextBox"):
+                if k.get("role", {}).get("value") == "StaticText":
+                    texte.append(k.get("name", {}).get("value", ""))
+                return
+            for kind in k.get("childIds", []):
+                if kind in alle:
+                    sammle(alle[kind])
+
+        sammle(status[0])
+        return eigenschaften.get("live"), "".join(texte)
+
+    # After every command the diagram's description is the tree as text, and the live region
+    # carries the same text, so that it is said.
+    def test_diagram_described_after_every_command(self):
+        schritte = [
+            ("start", lambda: None, "Integer-Baum: leer"),
+            ("inserted 50", lambda: self.fuege_ein("50"), "Integer-Baum: 50"),
+            ("inserted 30 and 70", lambda: (self.fuege_ein("30"), self.fuege_ein("70")),
+             "Integer-Baum: 50 (links 30, rechts 70)"),
+            ("deleted 30", lambda: self.fuege_ein("30", Keys.F3), "Integer-Baum: 50 (rechts 70)"),
+            ("a new tree of texts", lambda: (self.alt("b"), self.tasten("n", "s"), self.warte_ruhe()),
+             "String-Baum: leer"),
+            ("inserted a text", lambda: self.fuege_ein("Baum"), "String-Baum: Baum"),
+        ]
+        for name, befehl, text in schritte:
+            with self.subTest(step=name):
+                befehl()
+                self.assertEqual(warte(lambda: (lambda d: d if d[1] == text else None)(
+                    self.diagramm()), f"the description {text}"), ("Baumdiagramm", text))
+                live, gesagt = self.ansage()
+                self.assertEqual(live, "polite")
+                if name != "start":
+                    self.assertEqual(gesagt, text)
+
+    # The dialog is named by its caption and modal, its field labelled by the prompt; a box is
+    # named by its caption and described by its text.
+    def test_dialogs_named_and_their_field_labelled_by_its_prompt(self):
+        self.fuege_ein("50")
+        for taste, caption, prompt in ((Keys.F4, "Einfügen", "Geben Sie die Zahl an:"),
+                                       (Keys.F3, "Löschen", "Geben Sie die Wurzel an:")):
+            with self.subTest(dialog=caption):
+                n = self.pruefung()["eingaben"] + 1
+                self.tasten(taste)
+                self.warte_eingabe(n)
+                knoten = self.ax_knoten()
+                dialog = [k for k in knoten if k.get("role", {}).get("value") == "dialog"]
+                feld = [k for k in knoten if k.get("role", {}).get("value") == "textbox"]
+                self.assertEqual([k["name"]["value"] for k in dialog], [caption])
+                eigen = {p["name"]: p["value"].get("value") for p in dialog[0]["properties"]}
+                self.assertTrue(eigen.get("modal"))
+                self.assertEqual([k["name"]["value"] for k in feld], [prompt])
+                self.tasten(Keys.ESCAPE)
+                self.warte_ruhe()
+        self.tasten(Keys.F7)
+        self.warte_box(1)
+        dialog = [k for k in self.ax_knoten()
+                  if k.get("role", {}).get("value") in ("dialog", "alertdialog")]
+        # A description is read as one run of words; how the line break comes through is the
+        # browser's affair.
+        self.assertEqual([(k["name"]["value"], " ".join(k.get("description", {}).get("value", "").split()))
+                          for k in dialog],
+                         [("quorbel", "Höhenbalance eines Knotens Diese Option ist noch nicht implementiert.")])
+        self.tasten(Keys.ENTER)
+        self.warte_ruhe()
+
+    # The menu bar, each menu and its entries with their roles and their names without "&"
+    # (and without the function key or the submenu's arrow), the function key as the entry's
+    # shortcut; a separator without a name.
+    def test_menus_as_a_screen_reader_has_them(self):
+        self.alt_allein()
+        knoten = self.ax_knoten()
+        leiste = [k for k in knoten if k.get("role", {}).get("value") == "menubar"]
+        self.assertEqual(len(leiste), 1)
+        oben = [(k["role"]["value"], k["name"]["value"]) for k in knoten
+                if k.get("role", {}).get("value") == "menuitem"]
+        self.assertEqual(oben, [("menuitem", ohne_marke(z["caption"])) for z in menue() if not z["pfad"]])
+        self.tasten(Keys.ESCAPE)
+        for zeile in (z for z in menue() if z["wirkung"] == "menue"):
+            with self.subTest(menu=zeile["name"]):
+                self.klicke("#baum")  # closes what is open
+                for o in vorfahren(zeile) + [zeile]:
+                    self.klicke(f"[data-name={o['name']}]")
+                    warte(lambda: o["name"] in self.zustand()["offen"], "menu open")
+                alle = {k["nodeId"]: k for k in self.ax_knoten()}
+                menues = [k for k in alle.values() if k.get("role", {}).get("value") == "menu"
+                          and k["name"]["value"] == ohne_marke(zeile["caption"])]
+                self.assertEqual(len(menues), 1, "the menu named by its entry")
+                gefunden = []
+
+                def sammle(k):
+                    rolle = k.get("role", {}).get("value")
+                    if rolle in ("menuitem", "separator"):
+                        eigen = {p["name"]: p["value"].get("value") for p in k.get("properties", [])}
+                        gefunden.append((rolle, k.get("name", {}).get("value", ""),
+                                         eigen.get("keyshortcuts", "")))
+                        return
+                    for kind in k.get("childIds", []):
+                        if kind in alle:
+                            sammle(alle[kind])
+
+                for kind in menues[0].get("childIds", []):
+                    if kind in alle:
+                        sammle(alle[kind])
+                erwartet = [("separator", "", "") if z["wirkung"] == "trenner"
+                            else ("menuitem", ohne_marke(z["caption"]), z["taste"])
+                            for z in menue() if z["pfad"] == zeile["pfad"] + [zeile["caption"]]]
+                self.assertEqual(gefunden, erwartet)
+
+
+class TouchTest(SeitenTest):
+    """A finger on a tablet: a coarse pointer, no hover, taps."""
+
+    def setUp(self):
+        super().setUp()
+        self.d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                               {"enabled": True, "maxTouchPoints": 5})
+        self.oeffne()
+
+    def tippe_an(self, selektor):
+        finger = PointerInput(interaction.POINTER_TOUCH, "finger")
+        aktionen = ActionBuilder(self.d, mouse=finger)
+        aktionen.pointer_action.move_to(self.element(selektor)).pointer_down().pointer_up()
+        aktionen.perform()
+
+    def groesse(self, selektor):
+        return self.js("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                       "return [r.width, r.height];", selektor)
+
+    def test_every_entry_and_button_is_big_enough_for_a_finger(self):
+        self.assertEqual(self.js("return [matchMedia('(pointer: coarse)').matches,"
+                                 " matchMedia('(hover: none)').matches]"), [True, True])
+        for zeile in [None] + [z for z in menue() if z["wirkung"] == "menue"]:
+            with self.subTest(menu=zeile["name"] if zeile else "the bar"):
+                if zeile:
+                    self.tippe_an("#baum")
+                    for o in vorfahren(zeile) + [zeile]:
+                        self.tippe_an(f"[data-name={o['name']}]")
+                        warte(lambda: o["name"] in self.zustand()["offen"], "menu open")
+                pfad = zeile["pfad"] + [zeile["caption"]] if zeile else []
+                for z in menue():
+                    if z["pfad"] == pfad and z["wirkung"] != "trenner":
+                        b, h = self.groesse(f"[data-name={z['name']}]")
+                        self.assertTrue(b >= 44 and h >= 44, f"{z['name']}: {b} x {h}")
+        self.tippe_an("#baum")
+        self.assertEqual(self.zustand()["offen"], [], "a tap outside closes the menus")
+        self.tippe_an("[data-name=mi_bearbeiten]")
+        self.tippe_an("[data-name=mi_knoten]")
+        self.tippe_an("[data-name=mi_Einf]")
+        self.warte_eingabe(1)
+        for knopf in ("#eingabe-ok", "#eingabe-abbrechen", "#eingabe-feld"):
+            b, h = self.groesse(knopf)
+            self.assertTrue(b >= 44 and h >= 44, f"{knopf}: {b} x {h}")
+        self.tippe_an("#eingabe-abbrechen")
+        self.warte_ruhe()
+        self.tippe_an("[data-name=mi_ansicht]")
+        self.tippe_an("[data-name=mi_baumeigen]")
+        self.tippe_an("[data-name=mi_balG]")
+        self.warte_box(1)
+        b, h = self.groesse("#box-ok")
+        self.assertTrue(b >= 44 and h >= 44, f"#box-ok: {b} x {h}")
+        self.tippe_an("#box-ok")
+        self.warte_ruhe()
+
+    # Taps alone: insert a key through the menus and the dialog's buttons, get the box for a
+    # key that is there already, start a tree of texts.
+    def test_taps_insert_a_key_and_start_a_new_tree(self):
+        def einfuegen():
+            for name in ("mi_bearbeiten", "mi_knoten", "mi_Einf"):
+                self.tippe_an(f"[data-name={name}]")
+
+        einfuegen()
+        self.warte_eingabe(1)
+        self.tippe("42")
+        self.tippe_an("#eingabe-ok")
+        self.assertEqual(self.warte_ruhe()["beschreibung"], "Integer-Baum: 42")
+        einfuegen()
+        self.warte_eingabe(2)
+        self.tippe("42")
+        self.tippe_an("#eingabe-ok")
+        z = self.warte_box(1)
+        self.assertEqual((z["boxTitel"], z["boxText"]), ("Information", "Element bereits vorhanden."))
+        self.tippe_an("#box-ok")
+        self.warte_ruhe()
+        for name in ("mi_bearbeiten", "mi_neuerbaum", "mi_string"):
+            self.tippe_an(f"[data-name={name}]")
+        self.assertEqual(self.warte_ruhe()["beschreibung"], "String-Baum: leer")
+        einfuegen()
+        z = self.warte_eingabe(3)
+        self.assertEqual(z["prompt"], "Geben Sie die Zeichenkette an:")
+        self.tippe_an("#eingabe-abbrechen")
+        self.assertEqual(self.warte_ruhe()["beschreibung"], "String-Baum: leer")
+
+
+class PrivacyTest(SeitenTest):
+    """Nothing leaves the machine and nothing is kept."""
+
+    # Every request the browser makes from navigating to the page to the end of its use: the
+    # one allowed is the page's own file, loaded as the document. A data: address counts too
+    # (the WebAssembly inside the page is compiled from its bytes, not fetched).
+    def test_no_request_while_loading_and_using_the_page(self):
+        self.d.get("about:blank")
+        self.d.get_log("performance")
+        self.d.get_log("browser")
+        self.oeffne()
+        self.fuege_ein("50")
+        self.fuege_ein("30")
+        self.fuege_ein("30", Keys.F3)
+        self.tasten(Keys.F7)
+        self.warte_box(1)
+        self.tasten(Keys.ENTER)
+        self.warte_ruhe()
+        self.alt("b")
+        self.tasten("n", "p")
+        self.warte_ruhe()
+        anfragen = []
+        andere = []
+        for eintrag in self.d.get_log("performance"):
+            nachricht = json.loads(eintrag["message"])["message"]
+            methode = nachricht["method"]
+            if methode == "Network.requestWillBeSent":
+                p = nachricht["params"]
+                anfragen.append((p["request"]["url"], p.get("type")))
+            elif methode.startswith("Network.webSocket") or methode.startswith("Network.webTransport") \
+                    or methode == "Network.eventSourceMessageReceived":
+                andere.append(methode)
+        self.assertEqual(anfragen, [(url(QUORBEL), "Document")])
+        self.assertEqual(andere, [])
+        # Nor did the page's policy have to refuse anything, and nothing failed.
+        meldungen = [m["message"] for m in self.d.get_log("browser") if m["level"] in ("SEVERE", "WARNING")]
+        self.assertEqual(meldungen, [])
+
+    def test_no_cookie_and_no_storage(self):
+        self.fuege_ein("50")
+        self.assertEqual(self.d.get_cookies(), [])
+        self.assertEqual(self.d.execute_cdp_cmd("Storage.getCookies", {})["cookies"], [])
+        self.assertEqual(self.js("return document.cookie"), "")
+        self.assertEqual(self.js("return [localStorage.length, sessionStorage.length]"), [0, 0])
+        self.assertEqual(self.d.execute_async_script(
+            "const fertig = arguments[0];"
+            "indexedDB.databases().then(d => fertig(d.map(x => x.name)), e => fertig(String(e)));"), [])
+
+    # The policy is there, allows nothing by default, and is in force: an image the page would
+    # load is refused.
+    def test_content_security_policy(self):
+        politik = self.js("return [...document.querySelectorAll('meta[http-equiv]')]"
+                          ".filter(m => m.httpEquiv.toLowerCase() === 'content-security-policy')"
+                          ".map(m => m.content)")
+        self.assertEqual(len(politik), 1)
+        regeln = {r.split()[0]: r.split()[1:] for r in politik[0].split(";") if r.strip()}
+        self.assertEqual(regeln.get("default-src"), ["'none'"])
+        for regel, werte in regeln.items():
+            self.assertNotIn("'unsafe-inline'", werte, regel)
+            self.assertNotIn("*", werte, regel)
+        verweigert = self.d.execute_async_script("""
+            const fertig = arguments[0];
+            document.addEventListener('securitypolicyviolation',
+                                      e => fertig(e.effectiveDirective), {once: true});
+            const bild = new Image();
+            bild.src = 'data:image/gif;base64,R0lGODlhAQABAAAAACwAAAAAAQABAAA=';""")
+        self.assertEqual(verweigert, "img-src")
+
+
+# ---- the screenshot, no test --------------------------------------------------------------------
+
+
+def bildschirmfoto(ziel, seite):
+    """Ten keys inserted with F4 and Enter in a window of 1280 x 800, saved as a PNG."""
+    d = browser()
+    try:
+        d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                          {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+        d.get(url(seite))
+        warte(lambda: d.execute_script(
+            "return !document.getElementById('seite').hidden && "
+            "document.activeElement === document.getElementById('baum')"), "the page")
+        for i in range(10):
+            ActionChains(d).send_keys(Keys.F4).perform()
+            warte(lambda: d.execute_script("return document.getElementById('eingabe').open"),
+                  "the input dialog")
+            ActionChains(d).send_keys(Keys.ENTER).perform()
+
+            def eingefuegt():
+                # A suggestion that is in the tree already brings the information box.
+                if d.execute_script("return document.getElementById('box').open"):
+                    ActionChains(d).send_keys(Keys.ENTER).perform()
+                return d.execute_script("return !Seite.beschaeftigt")
+
+            warte(eingefuegt, "the key inserted")
+        bild = d.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
+        pathlib.Path(ziel).write_bytes(base64.b64decode(bild))
+        print(ziel, d.execute_script("return document.getElementById('baumtext').textContent"))
+    finally:
+        tearDownModule()
+
+
+def main():
+    global QUORBEL, PRUEFSTAND
+    argumente = sys.argv[1:]
+    if argumente[:1] == ["--bildschirmfoto"] and len(argumente) == 3:
+        bildschirmfoto(argumente[1], argumente[2])
+        return
+    if len(argumente) < 2 or argumente[0].startswith("-"):
+        sys.exit(__doc__)
+    QUORBEL, PRUEFSTAND = argumente[:2]
+    ConformanceTest.seite = PRUEFSTAND
+    unittest.main(argv=[sys.argv[0]] + argumente[2:], verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
