@@ -1,0 +1,133 @@
+#!/usr/bin/python3
+"""The start-up of quorbel's page in headless Chromium beside a bare page, and its size.
+
+    startpaare_web.py QUORBEL_HTML [PAIRS]
+
+The bare page (start_basis.html beside this script) is quorbel's page without the program: the
+same style sheet, the menu bar with the markup the program builds, an empty canvas filled with
+the window's colour. Both are opened from file: in one headless Chromium, in a viewport of
+1280 x 800, each after about:blank, in pairs (default 40, after 3 pairs to warm up) whose order
+turns every pair, so that neither page always goes first.
+
+What is timed, inside the page, from its navigation's start (performance.timeOrigin): the first
+frame after the canvas was first filled, i.e. the time of the first requestAnimationFrame
+callback after the first fillRect on the canvas #baum. An instrument, put into every document
+before its own scripts by the DevTools protocol (Page.addScriptToEvaluateOnNewDocument, which
+the pages' policy does not stop), notes it; the pages are not changed. Chromium's first
+contentful paint is printed beside it.
+
+Prints the medians of both pages, the median of the pairs' ratios (quorbel over bare), and the
+size of quorbel.html as it is and compressed by gzip -9, each beside its goal. A benchmark, not
+a test: it fails only when it cannot measure.
+"""
+
+import pathlib
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+CHROMIUM = "/usr/lib/chromium/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+FRIST = 30
+
+ZIEL_START = 1.1
+ZIEL_GROESSE = 1_000_000
+ZIEL_GZIP = 400_000
+
+INSTRUMENT = """
+(() => {
+  const fuellen = CanvasRenderingContext2D.prototype.fillRect;
+  let gefuellt = false;
+  CanvasRenderingContext2D.prototype.fillRect = function (...argumente) {
+    if (!gefuellt && this.canvas.id === 'baum') {
+      gefuellt = true;
+      requestAnimationFrame(() => { window.__erstesBild = performance.now(); });
+    }
+    return fuellen.apply(this, argumente);
+  };
+})();
+"""
+
+MESSUNG = """
+const fcp = performance.getEntriesByName('first-contentful-paint');
+return window.__erstesBild === undefined || fcp.length === 0 ? null
+  : [window.__erstesBild, fcp[0].startTime];
+"""
+
+
+def warte(bedingung, was):
+    ende = time.monotonic() + FRIST
+    while True:
+        wert = bedingung()
+        if wert:
+            return wert
+        if time.monotonic() > ende:
+            sys.exit(f"waited {FRIST} s in vain: {was}")
+        time.sleep(0.005)
+
+
+def starte(d, seite):
+    d.get("about:blank")
+    d.get(seite.as_uri())
+    return warte(lambda: d.execute_script(MESSUNG), f"the first frame of {seite.name}")
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
+    quorbel = pathlib.Path(sys.argv[1]).resolve()
+    basis = (pathlib.Path(__file__).parent / "start_basis.html").resolve()
+    paare = int(sys.argv[2]) if len(sys.argv) == 3 else 40
+
+    profil = tempfile.mkdtemp(prefix="quorbel-start-")
+    optionen = webdriver.ChromeOptions()
+    optionen.binary_location = CHROMIUM
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--no-first-run", "--user-data-dir=" + profil):
+        optionen.add_argument(argument)
+    d = webdriver.Chrome(service=Service(CHROMEDRIVER), options=optionen)
+    try:
+        d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                          {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+        d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": INSTRUMENT})
+        zeiten = {quorbel: [], basis: []}
+        for paar in range(-3, paare):
+            reihenfolge = (quorbel, basis) if paar % 2 == 0 else (basis, quorbel)
+            gemessen = {seite: starte(d, seite) for seite in reihenfolge}
+            if paar >= 0:
+                for seite, messung in gemessen.items():
+                    zeiten[seite].append(messung)
+    finally:
+        d.quit()
+        shutil.rmtree(profil, ignore_errors=True)
+
+    def median(seite, i):
+        return statistics.median(m[i] for m in zeiten[seite])
+
+    verhaeltnis = statistics.median(q[0] / b[0] for q, b in zip(zeiten[quorbel], zeiten[basis]))
+    print(f"start-up in headless Chromium, {paare} pairs, the order turned every pair")
+    print(f"  first frame after the canvas is filled: quorbel.html {median(quorbel, 0):.1f} ms, "
+          f"bare page {median(basis, 0):.1f} ms (medians)")
+    print(f"  ratio, median of the pairs: {verhaeltnis:.2f} "
+          f"(goal at most {ZIEL_START}: {'met' if verhaeltnis <= ZIEL_START else 'missed'})")
+    print(f"  first contentful paint: quorbel.html {median(quorbel, 1):.1f} ms, "
+          f"bare page {median(basis, 1):.1f} ms (medians)")
+
+    groesse = quorbel.stat().st_size
+    gepackt = len(subprocess.run(["gzip", "-9", "-c", str(quorbel)], check=True,
+                                 capture_output=True).stdout)
+    print(f"size of quorbel.html: {groesse} bytes "
+          f"(goal at most {ZIEL_GROESSE}: {'met' if groesse <= ZIEL_GROESSE else 'missed'}), "
+          f"gzip -9 {gepackt} bytes "
+          f"(goal at most {ZIEL_GZIP}: {'met' if gepackt <= ZIEL_GZIP else 'missed'})")
+
+
+if __name__ == "__main__":
+    main()
