@@ -198,8 +198,8 @@ int main(int argc, char** argv)
 
     std::printf(
         "The search tree beside std::set in WebAssembly under Node, in pairs; medians of %zu "
-        "repetitions (lowest-highest), ns and bytes per key:\n",
-        wiederholungen);
+        "%s (lowest-highest), ns and bytes per key:\n",
+        wiederholungen, wiederholungen == 1 ? "repetition" : "repetitions");
     std::printf("%-20s %8s %6s  %-30s %8s %6s  %5s  %-11s %6s\n", "benchmark", "ns", "bytes",
                 "baseline", "ns", "bytes", "ratio", "range", "pairs");
     for (const TMessreihe& m : reihen) {
