@@ -272,7 +272,8 @@ TEST_P(EinfuegenTest, PastedTextAsTheFieldKeepsIt)
     std::wstring feld;
     EXPECT_TRUE(Frage(text, [&](HWND dialog) {
         Taste('V', {VK_CONTROL});
-        feld = Text(Feld(dialog));
+        // The paste reaches the field through its thread's queue, some time after the keys.
+        feld = GeaenderterText(Feld(dialog), L"123");
         Enter(dialog);
     }));
     EXPECT_EQ(feld, GetParam().feld);

@@ -170,6 +170,12 @@ std::wstring RuhigerText(HWND fenster)
     return text;
 }
 
+std::wstring GeaenderterText(HWND fenster, std::wstring_view vorher)
+{
+    WarteBis([&] { return Text(fenster) != vorher; });
+    return RuhigerText(fenster);
+}
+
 std::wstring Klasse(HWND fenster)
 {
     wchar_t name[256] = {};

@@ -47,6 +47,9 @@ std::wstring Text(HWND fenster);
 /// The text of `fenster` once it has stopped changing for a fifth of a second: typed keys
 /// reach a window through its thread's queue, some time after they were sent.
 std::wstring RuhigerText(HWND fenster);
+/// The text of `fenster` once it is no longer `vorher` (after at most five seconds) and has
+/// come to rest: what a key that changes it, sent before, has made of it.
+std::wstring GeaenderterText(HWND fenster, std::wstring_view vorher);
 std::wstring Klasse(HWND fenster);
 /// The child windows of `fenster` of a window class, in the order of the dialog.
 std::vector<HWND> Kinder(HWND fenster, std::wstring_view klasse);
