@@ -32,6 +32,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -186,13 +187,20 @@ inline std::unique_ptr<TSuchBaum> Knoten(const std::string& k)
     return std::make_unique<TStringSuchbaum>(k);
 }
 
+/// The key kind of a key: integers are TIntSuchbaum, texts TStringSuchbaum.
+template <typename Schluessel>
+using KlasseVon =
+    std::conditional_t<std::is_same_v<Schluessel, std::int32_t>, TIntSuchbaum, TStringSuchbaum>;
+
+/// The tree is built and emptied as the window's commands do it, with the descents for its key
+/// kind (EinfuegenFuer, LoeschenFuer).
 template <typename Schluessel>
 std::unique_ptr<TSuchBaum> BaueBaum(const std::vector<Schluessel>& schluessel)
 {
     std::unique_ptr<TSuchBaum> baum;
     for (const Schluessel& k : schluessel) {
         bool vorhanden = false;
-        baum = Einfuegen(std::move(baum), Knoten(k), vorhanden);
+        baum = EinfuegenFuer<KlasseVon<Schluessel>>(std::move(baum), Knoten(k), vorhanden);
     }
     return baum;
 }
@@ -241,7 +249,7 @@ double BaumLoeschen(const IntSchluessel& s, Uhr uhr, Allokationen& summe)
     const double ns = Miss(uhr, summe, [&] {
         for (const std::int32_t k : s.loeschen) {
             bool gefunden = false;
-            baum = Loeschen(std::move(baum), TIntSuchbaum(k), gefunden);
+            baum = LoeschenFuer<TIntSuchbaum>(std::move(baum), TIntSuchbaum(k), gefunden);
         }
     });
     Behalte(baum.get());

@@ -7,7 +7,9 @@
 // is a byte b: b & 15 is 0..7 to insert, 8..14 to delete, 15 for a key of the other kind
 // (inserted when b & 16, else deleted). Otherwise b & 16 takes the key from the tree (the next
 // byte picks it, modulo the number of keys) and else a new key follows: for integers one signed
-// byte, or four bytes when b & 32; for texts a length byte (modulo 25) and the bytes.
+// byte, or four bytes when b & 32; for texts a length byte (modulo 25) and the bytes. b & 64
+// takes the step through the descent for the key kind, as the commands call it (EinfuegenFuer,
+// LoeschenFuer), instead of Einfuegen and Loeschen: both must keep to the model alike.
 
 #include "leser.h"
 #include "support/baumtext.h"
@@ -47,6 +49,7 @@ struct IntArt {
         return static_cast<std::int8_t>(leser.Byte());
     }
     static Schluessel ImModell(const Schluessel& s) { return s; }
+    using Klasse = TIntSuchbaum;
     static std::unique_ptr<TSuchBaum> Knoten(const Schluessel& s)
     {
         return std::make_unique<TIntSuchbaum>(s);
@@ -63,6 +66,7 @@ struct TextArt {
     /// A key holds the first 20 bytes of its text. std::string orders by unsigned bytes, a
     /// beginning of another text first, as keys do.
     static Schluessel ImModell(const Schluessel& s) { return s.substr(0, 20); }
+    using Klasse = TStringSuchbaum;
     static std::unique_ptr<TSuchBaum> Knoten(const Schluessel& s)
     {
         return std::make_unique<TStringSuchbaum>(s);
@@ -70,6 +74,22 @@ struct TextArt {
     static std::string Text(const Schluessel& s) { return s; }
     static std::unique_ptr<TSuchBaum> AndereArt() { return std::make_unique<TIntSuchbaum>(1); }
 };
+
+/// Einfuegen, or the descent for the kind as the commands call it, by the bit of the command.
+template <typename Art>
+std::unique_ptr<TSuchBaum> Fuege(bool fuerArt, std::unique_ptr<TSuchBaum>&& baum,
+                                 std::unique_ptr<TSuchBaum>&& neu, bool& vorhanden)
+{
+    return fuerArt ? EinfuegenFuer<typename Art::Klasse>(std::move(baum), std::move(neu), vorhanden)
+                   : Einfuegen(std::move(baum), std::move(neu), vorhanden);
+}
+template <typename Art>
+std::unique_ptr<TSuchBaum> Loesche(bool fuerArt, std::unique_ptr<TSuchBaum>&& baum,
+                                   const TSuchBaum& probe, bool& gefunden)
+{
+    return fuerArt ? LoeschenFuer<typename Art::Klasse>(std::move(baum), probe, gefunden)
+                   : Loeschen(std::move(baum), probe, gefunden);
+}
 
 template <typename Art>
 void Lauf(TLeser& leser)
@@ -81,6 +101,7 @@ void Lauf(TLeser& leser)
     for (int schritt = 0; schritt < MaxSchritte && !leser.Leer(); ++schritt) {
         const std::uint8_t befehl = leser.Byte();
         const int was = befehl & 15;
+        const bool fuerArt = (befehl & 64) != 0;
 
         if (was == 15) {
             // The first comparison fails; nothing may change.
@@ -91,9 +112,9 @@ void Lauf(TLeser& leser)
             bool flag = false;
             try {
                 if (befehl & 16)
-                    baum = Einfuegen(std::move(baum), std::move(fremd), flag);
+                    baum = Fuege<Art>(fuerArt, std::move(baum), std::move(fremd), flag);
                 else
-                    baum = Loeschen(std::move(baum), *fremd, flag);
+                    baum = Loesche<Art>(fuerArt, std::move(baum), *fremd, flag);
                 Fehler("a key of the other kind raised no EInvalidCast", schritt, baum.get());
             } catch (const EInvalidCast&) {
             }
@@ -117,7 +138,7 @@ void Lauf(TLeser& leser)
         if (was < 8) {
             std::unique_ptr<TSuchBaum> kandidat = Art::Knoten(schluessel);
             bool vorhanden = !warDa;
-            baum = Einfuegen(std::move(baum), std::move(kandidat), vorhanden);
+            baum = Fuege<Art>(fuerArt, std::move(baum), std::move(kandidat), vorhanden);
             if (vorhanden != warDa)
                 Fehler("Einfuegen reports the wrong vorhanden", schritt, baum.get());
             if ((kandidat != nullptr) != vorhanden)
@@ -127,7 +148,7 @@ void Lauf(TLeser& leser)
         } else {
             const std::unique_ptr<TSuchBaum> probe = Art::Knoten(schluessel);
             bool gefunden = !warDa;
-            baum = Loeschen(std::move(baum), *probe, gefunden);
+            baum = Loesche<Art>(fuerArt, std::move(baum), *probe, gefunden);
             if (gefunden != warDa)
                 Fehler("Loeschen reports the wrong gefunden", schritt, baum.get());
             modell.erase(imModell);

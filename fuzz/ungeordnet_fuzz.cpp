@@ -12,7 +12,9 @@
 // signed bytes, or two times four bytes when b & 32. A new address is four texts (name, first
 // name, postal code, town), each a length byte (modulo 25) and the bytes; when b & 32 it is
 // instead a key the tree holds (picked as above) with a new town, a key the order cannot tell
-// apart from the one it was taken from.
+// apart from the one it was taken from. b & 64 takes the step through the descent for the key
+// kind, as the commands call it (EinfuegenFuer, LoeschenFuer), instead of Einfuegen and
+// Loeschen.
 
 #include "leser.h"
 #include "support/baumtext.h"
@@ -61,6 +63,7 @@ struct PunktArt {
         const auto x = static_cast<std::int8_t>(leser.Byte());
         return {x, static_cast<std::int8_t>(leser.Byte())};
     }
+    using Klasse = TPointSuchbaum;
     static std::unique_ptr<TSuchBaum> Knoten(const Schluessel& s)
     {
         return std::make_unique<TPointSuchbaum>(s.first, s.second);
@@ -75,7 +78,8 @@ struct AdressArt {
     /// is given.
     using Schluessel = std::array<std::string, 4>;
 
-    static Schluessel Neu(TLeser& leser, std::uint8_t befehl, const std::multiset<Schluessel>& modell)
+    static Schluessel Neu(TLeser& leser, std::uint8_t befehl,
+                          const std::multiset<Schluessel>& modell)
     {
         Schluessel s;
         if ((befehl & 32) && !modell.empty()) {
@@ -93,6 +97,7 @@ struct AdressArt {
             feld.resize(std::min<std::size_t>(feld.size(), 20));
         return s;
     }
+    using Klasse = TAdressSuchbaum;
     static std::unique_ptr<TSuchBaum> Knoten(const Schluessel& s)
     {
         return std::make_unique<TAdressSuchbaum>(s[0], s[1], s[2], s[3]);
@@ -106,8 +111,8 @@ struct AdressArt {
 
 /// The keys of every node of the tree, reached or not.
 template <typename Art>
-void Sammle(const TBinBaum* baum, std::multiset<typename Art::Schluessel>& schluessel,
-            int schritt, const TSuchBaum* wurzel)
+void Sammle(const TBinBaum* baum, std::multiset<typename Art::Schluessel>& schluessel, int schritt,
+            const TSuchBaum* wurzel)
 {
     if (IstLeer(baum))
         return;
@@ -137,7 +142,9 @@ void Lauf(TLeser& leser)
             std::unique_ptr<TSuchBaum> kandidat = Art::Knoten(gegeben);
             const TSuchBaum* neu = kandidat.get();
             bool vorhanden = false;
-            baum = Einfuegen(std::move(baum), std::move(kandidat), vorhanden);
+            baum = (befehl & 64) ? EinfuegenFuer<typename Art::Klasse>(
+                                       std::move(baum), std::move(kandidat), vorhanden)
+                                 : Einfuegen(std::move(baum), std::move(kandidat), vorhanden);
             if ((kandidat != nullptr) != vorhanden)
                 Fehler("the tree took a candidate it should not, or left one it should take",
                        schritt, baum.get());
@@ -153,12 +160,13 @@ void Lauf(TLeser& leser)
         } else {
             const std::unique_ptr<TSuchBaum> probe = Art::Knoten(gegeben);
             bool gefunden = false;
-            baum = Loeschen(std::move(baum), *probe, gefunden);
+            baum = (befehl & 64)
+                       ? LoeschenFuer<typename Art::Klasse>(std::move(baum), *probe, gefunden)
+                       : Loeschen(std::move(baum), *probe, gefunden);
             if (gefunden) {
                 const auto gleich = modell.find(schluessel);
                 if (gleich == modell.end())
-                    Fehler("Loeschen reports a key found that no node holds", schritt,
-                           baum.get());
+                    Fehler("Loeschen reports a key found that no node holds", schritt, baum.get());
                 modell.erase(gleich);
             }
         }

@@ -2,6 +2,7 @@
 
 #include "keys/vergleiche_p.h"
 #include "platform/sysutils.h"
+#include "tree/suchbaum_t.h"
 
 #include <algorithm>
 #include <bit>
@@ -139,3 +140,22 @@ bool TAdressSuchbaum::GroesserAls(const TSuchBaum& andere) const
         return a.plz > b.plz;
     });
 }
+
+// Einfuegen and Loeschen for a tree of each kind (EinfuegenFuer, LoeschenFuer in
+// tree/suchbaum.h), made here, where the kinds and the descents meet.
+template std::unique_ptr<TSuchBaum>
+EinfuegenFuer<TIntSuchbaum>(std::unique_ptr<TSuchBaum>&&, std::unique_ptr<TSuchBaum>&&, bool&);
+template std::unique_ptr<TSuchBaum> LoeschenFuer<TIntSuchbaum>(std::unique_ptr<TSuchBaum>&&,
+                                                               const TSuchBaum&, bool&);
+template std::unique_ptr<TSuchBaum>
+EinfuegenFuer<TStringSuchbaum>(std::unique_ptr<TSuchBaum>&&, std::unique_ptr<TSuchBaum>&&, bool&);
+template std::unique_ptr<TSuchBaum> LoeschenFuer<TStringSuchbaum>(std::unique_ptr<TSuchBaum>&&,
+                                                                  const TSuchBaum&, bool&);
+template std::unique_ptr<TSuchBaum>
+EinfuegenFuer<TPointSuchbaum>(std::unique_ptr<TSuchBaum>&&, std::unique_ptr<TSuchBaum>&&, bool&);
+template std::unique_ptr<TSuchBaum> LoeschenFuer<TPointSuchbaum>(std::unique_ptr<TSuchBaum>&&,
+                                                                 const TSuchBaum&, bool&);
+template std::unique_ptr<TSuchBaum>
+EinfuegenFuer<TAdressSuchbaum>(std::unique_ptr<TSuchBaum>&&, std::unique_ptr<TSuchBaum>&&, bool&);
+template std::unique_ptr<TSuchBaum> LoeschenFuer<TAdressSuchbaum>(std::unique_ptr<TSuchBaum>&&,
+                                                                  const TSuchBaum&, bool&);

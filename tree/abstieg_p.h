@@ -1,12 +1,15 @@
 #pragma once
-/// Internal to tree/, for suchbaum.cpp alone: the step from a node of a search tree to one of
-/// its subtrees, tuned for the descent. Whatever the tuning, TAbstieg::Schritt gives what
+/// Internal to tree/, for the descents of tree/suchbaum_t.h alone: the step from a node of a
+/// search tree to one of its subtrees, and how a node is asked, tuned for the descent. Whatever
+/// the tuning, TAbstieg::Schritt gives what
 ///     AlsSuchBaum(Teilbaum(&knoten, seite))
-/// gives, and raises what it raises; it only gets there sooner. The rest of the program never
-/// includes this header.
+/// gives, and raises what it raises, and TFrage<Art> what the node's own Gleich and
+/// GroesserAls give; they only get there sooner. The rest of the program never includes this
+/// header.
 ///
-/// Three things make it faster, each of them measured with the core benchmark
-/// (bench/kern_bench.cpp; docs/performance.md gives what each is worth):
+/// Four things make it faster, each of them measured with the core benchmark
+/// (bench/kern_bench.cpp, bench/web/kern_wasm.cpp; docs/performance.md gives what each is
+/// worth):
 ///
 /// 1. The class check asks one question. A subtree is handed on as a search tree only after a
 ///    class check, and the full check (a dynamic_cast to the base TSuchBaum) costs more than
@@ -20,9 +23,15 @@
 ///    comparison's result would be mispredicted half the time, which costs more than anything
 ///    else on a level whose nodes are in the cache. Both subtrees are read and one is picked
 ///    by a conditional move.
+/// 4. A node of the tree's own kind is asked by a direct call. Where the descent knows the final
+///    key kind of the tree (EinfuegenFuer, LoeschenFuer), a node of that kind is asked through a
+///    direct call of that kind's Gleich and GroesserAls, the very functions its virtual table
+///    holds; any other node through the table. In WebAssembly a call through a table costs more
+///    than the comparison it reaches, and the engine does not inline it.
 
 #include "tree/suchbaum.h"
 
+#include <type_traits>
 #include <typeinfo>
 
 // ---- compiler tricks, each behind one wrapper ----------------------------------------------
@@ -97,4 +106,29 @@ private:
     }
 
     const std::type_info* const klasse;
+};
+
+// ---- asking a node -------------------------------------------------------------------------
+
+/// How the descent asks a node, for a tree of the key kind `Art`; TSuchBaum for a tree of any.
+template <class Art>
+struct TFrage {
+    /// Requires: `Art` is TSuchBaum or a final key kind.
+    /// Effects: knoten.Gleich(schluessel), called directly where `knoten` is of the kind `Art`.
+    /// Throws: what knoten.Gleich throws.
+    static bool Gleich(const TSuchBaum& knoten, const TSuchBaum& schluessel)
+    {
+        if constexpr (!std::is_same_v<Art, TSuchBaum>)
+            if (&typeid(knoten) == &typeid(Art)) [[likely]]
+                return static_cast<const Art&>(knoten).Art::Gleich(schluessel);
+        return knoten.Gleich(schluessel);
+    }
+    /// The same for GroesserAls.
+    static bool GroesserAls(const TSuchBaum& knoten, const TSuchBaum& schluessel)
+    {
+        if constexpr (!std::is_same_v<Art, TSuchBaum>)
+            if (&typeid(knoten) == &typeid(Art)) [[likely]]
+                return static_cast<const Art&>(knoten).Art::GroesserAls(schluessel);
+        return knoten.GroesserAls(schluessel);
+    }
 };

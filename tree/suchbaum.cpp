@@ -2,6 +2,7 @@
 
 #include "platform/sysutils.h"
 #include "tree/abstieg_p.h"
+#include "tree/suchbaum_t.h"
 
 TSuchBaum* AlsSuchBaum(TBinBaum* knoten)
 {
@@ -12,82 +13,20 @@ TSuchBaum* AlsSuchBaum(TBinBaum* knoten)
     throw EInvalidCast();
 }
 
-namespace {
+using suchbaum_detail::Uebernimm;
 
-/// Takes over a detached subtree as a search tree. Call it only for subtrees that have passed
-/// the class check already; then it cannot fail.
-std::unique_ptr<TSuchBaum> Uebernimm(std::unique_ptr<TBinBaum>&& teil) noexcept
-{
-    return std::unique_ptr<TSuchBaum>(static_cast<TSuchBaum*>(teil.release()));
-}
-
-} // namespace
-
-// Einfuegen and Loeschen walk down with observing pointers, asking each node Gleich and then
-// GroesserAls, and change links only when the descent has ended. Re-linking the subtrees
-// that did not change on the way back up would be a no-op, so it is left out; the loops also
-// keep the stack flat on a degenerate tree. Every subtree is class-checked as the walk steps
-// into it (TAbstieg::Schritt), before anything moves.
+// The descent of Einfuegen and Loeschen is tree/suchbaum_t.h's, here for a tree of any kind.
 
 std::unique_ptr<TSuchBaum> Einfuegen(std::unique_ptr<TSuchBaum>&& baum,
                                      std::unique_ptr<TSuchBaum>&& neu, bool& vorhanden)
 {
-    if (IstLeer(baum.get())) {
-        vorhanden = false;
-        return std::move(neu);
-    }
-    const TSuchBaum& schluessel = *neu;
-    TAbstieg abstieg(baum.get());
-    TSuchBaum* knoten = baum.get();
-    for (;;) {
-        if (knoten->Gleich(schluessel)) {
-            vorhanden = true;
-            return std::move(baum);
-        }
-        const char seite = knoten->GroesserAls(schluessel) ? 'L' : 'R';
-        TSuchBaum* teil = abstieg.Schritt(*knoten, seite);
-        if (IstLeer(teil)) {
-            SetzeTeilbaum(*knoten, std::move(neu), seite);
-            vorhanden = false;
-            return std::move(baum);
-        }
-        knoten = teil;
-    }
+    return EinfuegenFuer<TSuchBaum>(std::move(baum), std::move(neu), vorhanden);
 }
 
 std::unique_ptr<TSuchBaum> Loeschen(std::unique_ptr<TSuchBaum>&& baum, const TSuchBaum& probe,
                                     bool& gefunden)
 {
-    TAbstieg abstieg(baum.get());
-    TSuchBaum* eltern = nullptr;
-    char seite = 'L';
-    TSuchBaum* knoten = baum.get();
-    while (!IstLeer(knoten)) {
-        if (knoten->Gleich(probe))
-            break;
-        seite = knoten->GroesserAls(probe) ? 'L' : 'R';
-        eltern = knoten;
-        knoten = abstieg.Schritt(*knoten, seite);
-    }
-    if (IstLeer(knoten)) {
-        gefunden = false;
-        return std::move(baum);
-    }
-    if (eltern == nullptr) {
-        std::unique_ptr<TSuchBaum> neueWurzel = LoescheWurzel(std::move(baum));
-        gefunden = true;
-        return neueWurzel;
-    }
-    std::unique_ptr<TSuchBaum> entfernt = Uebernimm(SetzeTeilbaum(*eltern, nullptr, seite));
-    try {
-        SetzeTeilbaum(*eltern, LoescheWurzel(std::move(entfernt)), seite);
-    } catch (...) {
-        // LoescheWurzel failed a class check before changing anything: put the node back.
-        SetzeTeilbaum(*eltern, std::move(entfernt), seite);
-        throw;
-    }
-    gefunden = true;
-    return std::move(baum);
+    return LoeschenFuer<TSuchBaum>(std::move(baum), probe, gefunden);
 }
 
 std::unique_ptr<TSuchBaum> LoescheWurzel(std::unique_ptr<TSuchBaum>&& knoten)

@@ -40,9 +40,26 @@ std::unique_ptr<TSuchBaum> Einfuegen(std::unique_ptr<TSuchBaum>&& baum,
 /// A candidate held as std::unique_ptr to a key kind would be converted into a temporary
 /// that an error in a comparison destroys; hold it as std::unique_ptr<TSuchBaum> instead.
 template <typename Art>
-    requires(!std::same_as<Art, TSuchBaum>)
-std::unique_ptr<TSuchBaum> Einfuegen(std::unique_ptr<TSuchBaum>&& baum, std::unique_ptr<Art>&& neu,
-                                     bool& vorhanden) = delete;
+requires(!std::same_as<Art, TSuchBaum>) std::unique_ptr<TSuchBaum> Einfuegen(
+    std::unique_ptr<TSuchBaum>&& baum, std::unique_ptr<Art>&& neu, bool& vorhanden)
+= delete;
+
+/// Einfuegen and Loeschen for a tree of the final key kind `Art`, as the window's commands call
+/// them: the same results, the same errors, the same comparisons in the same order. A node of
+/// the kind `Art` is asked through a direct call of its Gleich and GroesserAls rather than
+/// through its virtual table (tree/abstieg_p.h tells why), any other node as Einfuegen asks
+/// it. Made for each key kind in keys/ (tree/suchbaum_t.h holds the descents).
+template <class Art>
+std::unique_ptr<TSuchBaum> EinfuegenFuer(std::unique_ptr<TSuchBaum>&& baum,
+                                         std::unique_ptr<TSuchBaum>&& neu, bool& vorhanden);
+template <class Art>
+std::unique_ptr<TSuchBaum> LoeschenFuer(std::unique_ptr<TSuchBaum>&& baum, const TSuchBaum& probe,
+                                        bool& gefunden);
+/// As for Einfuegen: hold the candidate as std::unique_ptr<TSuchBaum>.
+template <class Art, typename Kandidat>
+requires(!std::same_as<Kandidat, TSuchBaum>) std::unique_ptr<TSuchBaum> EinfuegenFuer(
+    std::unique_ptr<TSuchBaum>&& baum, std::unique_ptr<Kandidat>&& neu, bool& vorhanden)
+= delete;
 
 /// Removes the first node on the descent that equals `probe` and reports in `gefunden`
 /// whether there was one. A node with two subtrees is replaced by the rightmost node of its

@@ -45,22 +45,26 @@ const TBaumartZeile Zeilen[] = {
     {TBaumart::Integer, "mi_integer", "Integer", "Integer-Baum", Zahl,
      [](const Antworten& a) -> std::unique_ptr<TSuchBaum> {
          return std::make_unique<TIntSuchbaum>(StrToInt(a[0]));
-     }},
+     },
+     EinfuegenFuer<TIntSuchbaum>, LoeschenFuer<TIntSuchbaum>},
     {TBaumart::String, "mi_string", "String", "String-Baum", Text,
      [](const Antworten& a) -> std::unique_ptr<TSuchBaum> {
          return std::make_unique<TStringSuchbaum>(a[0]);
-     }},
+     },
+     EinfuegenFuer<TStringSuchbaum>, LoeschenFuer<TStringSuchbaum>},
     {TBaumart::Punkt, "mi_punkt", "Punkt", "Punkt-Baum", Punkt,
      [](const Antworten& a) -> std::unique_ptr<TSuchBaum> {
          // The y answer first, so that of two wrong answers the y one is reported.
          const std::int32_t y = StrToInt(a[1]);
          const std::int32_t x = StrToInt(a[0]);
          return std::make_unique<TPointSuchbaum>(x, y);
-     }},
+     },
+     EinfuegenFuer<TPointSuchbaum>, LoeschenFuer<TPointSuchbaum>},
     {TBaumart::Adresse, "mi_adresse", "Adresse", "Adress-Baum", Adresse,
      [](const Antworten& a) -> std::unique_ptr<TSuchBaum> {
          return std::make_unique<TAdressSuchbaum>(a[0], a[1], a[2], a[3]);
-     }},
+     },
+     EinfuegenFuer<TAdressSuchbaum>, LoeschenFuer<TAdressSuchbaum>},
 };
 
 } // namespace

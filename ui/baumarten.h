@@ -34,6 +34,11 @@ struct TBaumartZeile {
     /// The node for the answers, one per field, built with the kind's constructor. An answer
     /// that must be an integer and is not one raises EConvertError, and nothing is built.
     std::unique_ptr<TSuchBaum> (*baue)(const std::vector<std::string>& antworten);
+    /// Einfuegen and Loeschen for a tree of the kind (EinfuegenFuer, LoeschenFuer of its class).
+    std::unique_ptr<TSuchBaum> (*einfuegen)(std::unique_ptr<TSuchBaum>&& baum,
+                                            std::unique_ptr<TSuchBaum>&& neu, bool& vorhanden);
+    std::unique_ptr<TSuchBaum> (*loeschen)(std::unique_ptr<TSuchBaum>&& baum,
+                                           const TSuchBaum& probe, bool& gefunden);
 };
 
 /// Every kind, in the order of the menu.

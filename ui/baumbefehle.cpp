@@ -36,7 +36,7 @@ void Einfuegebefehl(std::unique_ptr<TSuchBaum>& suchbaum, TBaumart baumart, TPai
     if (Frage("Einfügen"_w1252, art, true, antworten)) {
         // A candidate the tree does not take is released at the end of this block.
         std::unique_ptr<TSuchBaum> kandidat = art.baue(antworten);
-        suchbaum = Einfuegen(std::move(suchbaum), std::move(kandidat), vorhanden);
+        suchbaum = art.einfuegen(std::move(suchbaum), std::move(kandidat), vorhanden);
     }
     if (vorhanden)
         Informationsbox("Element bereits vorhanden.");
@@ -52,7 +52,7 @@ void Loeschbefehl(std::unique_ptr<TSuchBaum>& suchbaum, TBaumart baumart, TPaint
 
     if (Frage("Löschen"_w1252, art, false, antworten)) {
         const std::unique_ptr<TSuchBaum> probe = art.baue(antworten);
-        suchbaum = Loeschen(std::move(suchbaum), *probe, gefunden);
+        suchbaum = art.loeschen(std::move(suchbaum), *probe, gefunden);
     }
     if (gefunden)
         ZeichneBaum(suchbaum.get(), pb);

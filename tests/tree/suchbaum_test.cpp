@@ -196,6 +196,38 @@ TEST(ErrorTest, ErrorDeepInTheDescentChangesNothing)
     EXPECT_EQ(BaumText(baum.get()), "50(20(., 40), 70(., x))");
 }
 
+// The descents for one kind, as the commands call them, raise the same errors at the same
+// places and leave the tree as it was: a candidate or probe of another kind, and a node of
+// another kind deep in the tree, which the direct calls must not take for the tree's kind.
+TEST(ErrorTest, DescentsForOneKindFailAlike)
+{
+    auto baum = GemischterBaum();
+    const std::string vorher = BaumText(baum.get());
+    const TSuchBaum* wurzel = baum.get();
+
+    std::unique_ptr<TSuchBaum> fremd = std::make_unique<TStringSuchbaum>("x");
+    bool vorhanden = true;
+    EXPECT_THROW(baum = EinfuegenFuer<TIntSuchbaum>(std::move(baum), std::move(fremd), vorhanden),
+                 EInvalidCast);
+    EXPECT_TRUE(vorhanden) << "the flag is not written";
+    EXPECT_NE(fremd, nullptr);
+    bool gefunden = true;
+    EXPECT_THROW(baum = LoeschenFuer<TIntSuchbaum>(std::move(baum), TPointSuchbaum(1, 2), gefunden),
+                 EInvalidCast);
+    EXPECT_TRUE(gefunden);
+
+    // 90 goes right at 50 and 70 and meets the string node.
+    std::unique_ptr<TSuchBaum> kandidat = Int(90);
+    EXPECT_THROW(baum =
+                     EinfuegenFuer<TIntSuchbaum>(std::move(baum), std::move(kandidat), vorhanden),
+                 EInvalidCast);
+    EXPECT_NE(kandidat, nullptr);
+    EXPECT_THROW(baum = LoeschenFuer<TIntSuchbaum>(std::move(baum), TIntSuchbaum(90), gefunden),
+                 EInvalidCast);
+    EXPECT_EQ(baum.get(), wurzel);
+    EXPECT_EQ(BaumText(baum.get()), vorher);
+}
+
 /// A node of a binary tree that is no search tree node.
 class FremdKnoten : public TBinBaum {
 public:
@@ -240,24 +272,36 @@ TEST(PruefeSuchbaumTest, FindsATreeBrokenByHand)
     EXPECT_EQ(PruefeSuchbaum(baum.get()), "60 is not reached by the descent");
 }
 
+/// Random inserts and deletes against std::set, through Einfuegen and Loeschen and, on a tree of
+/// its own, through the descents for the kind `Knoten`, as the commands call them: both trees
+/// give the same answers and keep the same shape at every step.
 template <typename Schluessel, typename Knoten, typename Erzeuge>
 void VergleicheMitSet(std::uint32_t saat, int schritte, Erzeuge erzeuge)
 {
     std::mt19937 zufall(saat);
     std::set<Schluessel> modell;
     std::unique_ptr<TSuchBaum> baum;
+    std::unique_ptr<TSuchBaum> fuerArt;
     for (int i = 0; i < schritte; ++i) {
         const Schluessel s = erzeuge(zufall);
+        bool antwort = false;
         if (zufall() % 3 != 0) {
             const bool neu = modell.insert(s).second;
             ASSERT_EQ(Fuege(baum, std::make_unique<Knoten>(s)), !neu) << "step " << i;
+            fuerArt = EinfuegenFuer<Knoten>(std::move(fuerArt),
+                                            std::unique_ptr<TSuchBaum>(std::make_unique<Knoten>(s)),
+                                            antwort);
+            ASSERT_EQ(antwort, !neu) << "step " << i;
         } else {
             const bool da = modell.erase(s) > 0;
             ASSERT_EQ(Loesche(baum, Knoten(s)), da) << "step " << i;
+            fuerArt = LoeschenFuer<Knoten>(std::move(fuerArt), Knoten(s), antwort);
+            ASSERT_EQ(antwort, da) << "step " << i;
         }
         ASSERT_EQ(Knotenzahl(baum.get()), modell.size());
         if (i % 50 == 0) {
             ASSERT_EQ(PruefeSuchbaum(baum.get()), "") << "step " << i;
+            ASSERT_EQ(BaumText(fuerArt.get()), BaumText(baum.get())) << "step " << i;
         }
     }
     std::vector<std::string> erwartet;
@@ -265,6 +309,7 @@ void VergleicheMitSet(std::uint32_t saat, int schritte, Erzeuge erzeuge)
         erwartet.push_back(Knoten(s).AlsText());
     EXPECT_EQ(InOrder(baum.get()), erwartet);
     EXPECT_EQ(PruefeSuchbaum(baum.get()), "");
+    EXPECT_EQ(BaumText(fuerArt.get()), BaumText(baum.get()));
 }
 
 TEST(ModelTest, IntegerTreeAgreesWithSet)
