@@ -755,7 +755,8 @@ class WindowTest(SeitenTest):
                 warte(lambda: self.js(
                     "const c = document.getElementById('baum');"
                     "return innerWidth === arguments[0] && innerHeight === arguments[1] &&"
-                    "  c.width === Math.round(c.clientWidth * devicePixelRatio);",
+                    "  c.width === Math.round(c.clientWidth * devicePixelRatio) &&"
+                    "  c.height === Math.round(c.clientHeight * devicePixelRatio);",
                     breite, hoehe), "the canvas at the new size")
                 lage = self.js("""
                     const r = e => document.getElementById(e).getBoundingClientRect();
