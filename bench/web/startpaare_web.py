@@ -3,11 +3,14 @@
 
     startpaare_web.py QUORBEL_HTML [PAIRS]
 
-The bare page (start_basis.html beside this script) is quorbel's page without the program: the
-same style sheet, the menu bar with the markup the program builds, an empty canvas filled with
-the window's colour. Both are opened from file: in one headless Chromium, in a viewport of
-1280 x 800, each after about:blank, in pairs (default 40, after 3 pairs to warm up) whose order
-turns every pair, so that neither page always goes first.
+The bare page is quorbel's page without the program, made here before the first pair: the page
+itself (backends/web/seite.html, its style sheet and dialogs), with the menu bar's markup as the
+program builds it (read from quorbel.html once it is up), an empty canvas filled with the
+window's colour by a few lines of script in the program's place, and a policy that allows that
+script and the style sheet inline, there being no hashes to fill in. Both are opened from file:
+in one headless Chromium, in a viewport of 1280 x 800, each after about:blank, in pairs (default
+40, after 3 pairs to warm up) whose order turns every pair, so that neither page always goes
+first.
 
 What is timed, inside the page, from its navigation's start (performance.timeOrigin): the first
 frame after the canvas was first filled, i.e. the time of the first requestAnimationFrame
@@ -54,6 +57,24 @@ INSTRUMENT = """
 })();
 """
 
+SEITE = pathlib.Path(__file__).resolve().parents[2] / "backends" / "web" / "seite.html"
+
+# What quorbel's page does once its program has built the window, and nothing else: the canvas
+# at the screen's pixel ratio, filled with the window's colour, and the keyboard on the diagram.
+BASIS_SKRIPT = """<script>
+(function () {
+  const leinwand = document.getElementById('baum');
+  const verhaeltnis = window.devicePixelRatio || 1;
+  leinwand.width = Math.round(leinwand.clientWidth * verhaeltnis);
+  leinwand.height = Math.round(leinwand.clientHeight * verhaeltnis);
+  const ctx = leinwand.getContext('2d');
+  ctx.setTransform(verhaeltnis, 0, 0, verhaeltnis, 0, 0);
+  ctx.fillStyle = getComputedStyle(document.body).backgroundColor;
+  ctx.fillRect(0, 0, leinwand.clientWidth, leinwand.clientHeight);
+  leinwand.focus();
+})();
+</script>"""
+
 MESSUNG = """
 const fcp = performance.getEntriesByName('first-contentful-paint');
 return window.__erstesBild === undefined || fcp.length === 0 ? null
@@ -72,6 +93,27 @@ def warte(bedingung, was):
         time.sleep(0.005)
 
 
+def ersetze(text, alt, neu):
+    if text.count(alt) != 1:
+        sys.exit(f"{SEITE}: expected {alt!r} once, to make the bare page")
+    return text.replace(alt, neu)
+
+
+def basisseite(d, quorbel, ziel):
+    """Writes the bare page to `ziel`, with the menu's markup that quorbel.html builds."""
+    d.get(quorbel.as_uri())
+    menue = warte(lambda: d.execute_script(
+        "const m = document.getElementById('menueleiste');"
+        "return m && m.children.length ? m.innerHTML : null;"), "quorbel.html's menu bar")
+    html = SEITE.read_text(encoding="utf-8")
+    html = ersetze(html, "'sha256-SKRIPT'", "'unsafe-inline'")
+    html = ersetze(html, "'sha256-STIL'", "'unsafe-inline'")
+    html = ersetze(html, '<div id="seite" hidden>', '<div id="seite">')
+    html = ersetze(html, 'aria-label="Menüleiste"></ul>', 'aria-label="Menüleiste">' + menue + "</ul>")
+    html = ersetze(html, "{{{ SCRIPT }}}", BASIS_SKRIPT)
+    ziel.write_text(html, encoding="utf-8")
+
+
 def starte(d, seite):
     d.get("about:blank")
     d.get(seite.as_uri())
@@ -82,10 +124,10 @@ def main():
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
     quorbel = pathlib.Path(sys.argv[1]).resolve()
-    basis = (pathlib.Path(__file__).parent / "start_basis.html").resolve()
     paare = int(sys.argv[2]) if len(sys.argv) == 3 else 40
 
     profil = tempfile.mkdtemp(prefix="quorbel-start-")
+    basis = pathlib.Path(profil) / "start_basis.html"
     optionen = webdriver.ChromeOptions()
     optionen.binary_location = CHROMIUM
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
@@ -96,6 +138,7 @@ def main():
     try:
         d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                           {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+        basisseite(d, quorbel, basis)
         d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": INSTRUMENT})
         zeiten = {quorbel: [], basis: []}
         for paar in range(-3, paare):
