@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -53,6 +54,12 @@ int main(int argc, char** argv)
     QTimer::singleShot(500, [&] {
         ZeichneBaum(zahlen.get(), *links);
         ZeichneBaum(adressen.get(), *rechts);
+        // For the screenshot: both pictures are on the screen once the events they posted have
+        // been handled.
+        QTimer::singleShot(0, [] {
+            std::puts("gezeichnet");
+            std::fflush(stdout);
+        });
     });
     return app.exec();
 }
