@@ -115,6 +115,10 @@ inline constexpr TText text = Wandle(literal);
 
 } // namespace win1252_detail
 
+/// The character of one byte, for a backend that builds its toolkit's string itself; "?" for
+/// the five bytes that Windows-1252 leaves undefined.
+constexpr char32_t Win1252Zeichen(char byte) noexcept { return win1252_detail::Zeichen(byte); }
+
 /// "Löschen"_w1252: the Windows-1252 bytes of a UTF-8 literal, converted while compiling, as a
 /// zero-terminated string of static storage (the array is as long as the UTF-8 literal, and
 /// zeros fill what the shorter text leaves).

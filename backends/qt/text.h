@@ -16,7 +16,7 @@ inline QString ZuQString(std::string_view win1252)
     QString text(static_cast<qsizetype>(win1252.size()), Qt::Uninitialized);
     QChar* ziel = text.data();
     for (const char byte : win1252)
-        *ziel++ = QChar(static_cast<char16_t>(win1252_detail::Zeichen(byte)));
+        *ziel++ = QChar(static_cast<char16_t>(Win1252Zeichen(byte)));
     return text;
 }
 

@@ -17,7 +17,7 @@ inline std::wstring ZuUtf16(std::string_view win1252)
 {
     std::wstring text(win1252.size(), L'\0');
     for (std::size_t i = 0; i < win1252.size(); ++i)
-        text[i] = static_cast<wchar_t>(win1252_detail::Zeichen(win1252[i]));
+        text[i] = static_cast<wchar_t>(Win1252Zeichen(win1252[i]));
     return text;
 }
 
