@@ -16,6 +16,8 @@ mergeInto(LibraryManager.library, {
     /// What the field held after the rule's last word on it.
     feldVorher: '',
     schrift: '13px Arial',
+    /// The pixel ratio the canvas's picture was made for; 0 before the first.
+    verhaeltnis: 0,
     fensterfarbe: '#f0f0f0',
     textfarbe: '#000',
     /// The ascent of the font, by which a text stands on its cell.
