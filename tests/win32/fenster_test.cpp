@@ -32,9 +32,22 @@ const std::wstring Hauptcaption = L"Suchbaum-Demonstration";
 /// The paint box: the main window's one child.
 HWND PaintBox(HWND haupt) { return GetWindow(haupt, GW_CHILD); }
 
+/// What the paint box shows once the screen has caught up with its picture. The window's
+/// thread draws into the picture and copies it to the screen in WM_PAINT, which its message
+/// loop takes only once no message sent to it is waiting: right after Warte, the screen may
+/// still lack the last drawing.
+TFoto Gezeigt(HWND pb)
+{
+    for (int n = 0; n < 500 && GetUpdateRect(pb, nullptr, FALSE); ++n)
+        Sleep(10);
+    // Handled after the WM_PAINT that may be under way has ended.
+    SendMessageW(pb, WM_NULL, 0, 0);
+    return TFoto(pb);
+}
+
 int Tinte(HWND pb)
 {
-    const TFoto foto(pb);
+    const TFoto foto = Gezeigt(pb);
     int n = 0;
     for (int y = 0; y < foto.Hoehe(); ++y)
         for (int x = 0; x < foto.Breite(); ++x)
@@ -423,7 +436,7 @@ TEST_F(FensterTest, WorkedExampleIsDrawnAndDescribed)
         GetClientRect(pb, &innen);
         const int w = innen.right;
         const int e = innen.bottom / 3;
-        const TFoto foto(pb);
+        const TFoto foto = Gezeigt(pb);
         auto tinte = [&](int xMitte, int y) {
             int n = 0;
             for (int dy = 0; dy < 15; ++dy)
