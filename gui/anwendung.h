@@ -1,7 +1,7 @@
 #pragma once
 /// The application object: it creates the forms, installs the real dialogs for the program's
 /// calls and runs the event loop. Declared here free of any toolkit; each backend defines it
-/// (backends/qt/anwendung.cpp, backends/win32/anwendung.cpp), and a program links one.
+/// (backends/qt/, backends/win32/, backends/web/anwendung.cpp), and a program links one.
 
 #include "gui/form.h"
 

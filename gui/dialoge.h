@@ -26,6 +26,18 @@ public:
 /// Installs the implementation that the calls below use and returns the one before.
 TDialoge* SetzeDialoge(TDialoge* dialoge) noexcept;
 
+/// Installs `dialoge` for as long as it lives, and then the implementation installed before.
+class TDialogeEingesetzt {
+public:
+    explicit TDialogeEingesetzt(TDialoge& dialoge) noexcept : vorher(SetzeDialoge(&dialoge)) {}
+    ~TDialogeEingesetzt() { SetzeDialoge(vorher); }
+    TDialogeEingesetzt(const TDialogeEingesetzt&) = delete;
+    TDialogeEingesetzt& operator=(const TDialogeEingesetzt&) = delete;
+
+private:
+    TDialoge* vorher;
+};
+
 bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text);
 void Informationsbox(std::string_view text);
 void ShowMessage(std::string_view text);

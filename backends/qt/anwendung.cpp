@@ -24,13 +24,11 @@ char* Programmname(int argc, char** argv)
 /// reads; whatever else is on the command line is ignored.
 struct TApplication::TPlattform {
     explicit TPlattform(int argc, char** argv)
-        : argumente{Programmname(argc, argv), nullptr}, anwendung(anzahl, argumente),
-          vorher(SetzeDialoge(&dialoge))
+        : argumente{Programmname(argc, argv), nullptr}, anwendung(anzahl, argumente)
     {
         // Wayland desktops find the launcher, and with it the icon, by this name.
         QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopDatei));
     }
-    ~TPlattform() { SetzeDialoge(vorher); }
 
     /// The launcher's name without ".desktop": the application's desktop file name, and on
     /// Wayland the window's application id.
@@ -42,7 +40,7 @@ struct TApplication::TPlattform {
     char* argumente[2];
     QApplication anwendung;
     TNativDialoge dialoge;
-    TDialoge* vorher;
+    TDialogeEingesetzt eingesetzt{dialoge};
     TNativFensterbau fensterbau;
 };
 

@@ -10,11 +10,8 @@
 #include <stdexcept>
 
 struct TApplication::TPlattform {
-    TPlattform() : vorher(SetzeDialoge(&dialoge)) {}
-    ~TPlattform() { SetzeDialoge(vorher); }
-
     TNativDialoge dialoge;
-    TDialoge* vorher;
+    TDialogeEingesetzt eingesetzt{dialoge};
     TNativFensterbau fensterbau;
 };
 

@@ -11,11 +11,8 @@
 // client that asks for the diagram's accessible object (TNativPaintBox), the common controls
 // with the first dialog or box (TNativDialoge).
 struct TApplication::TPlattform {
-    TPlattform() : dialoge(Title()), vorher(SetzeDialoge(&dialoge)) {}
-    ~TPlattform() { SetzeDialoge(vorher); }
-
-    TNativDialoge dialoge;
-    TDialoge* vorher;
+    TNativDialoge dialoge{Title()};
+    TDialogeEingesetzt eingesetzt{dialoge};
     TNativFensterbau fensterbau;
 };
 

@@ -122,10 +122,8 @@ public:
         if (rolle == nullptr)
             return E_POINTER;
         rolle->vt = VT_EMPTY;
-        if (box == nullptr)
-            return CO_E_OBJNOTCONNECTED;
-        if (!Selbst(kind))
-            return E_INVALIDARG;
+        if (const HRESULT hr = UeberSichSelbst(kind); hr != S_OK)
+            return hr;
         rolle->vt = VT_I4;
         rolle->lVal = ROLE_SYSTEM_CHART;
         return S_OK;
@@ -135,10 +133,8 @@ public:
         if (zustand == nullptr)
             return E_POINTER;
         zustand->vt = VT_EMPTY;
-        if (box == nullptr)
-            return CO_E_OBJNOTCONNECTED;
-        if (!Selbst(kind))
-            return E_INVALIDARG;
+        if (const HRESULT hr = UeberSichSelbst(kind); hr != S_OK)
+            return hr;
         // What the window is (visible, off the screen), from the standard object; what the
         // diagram is, from here.
         VARIANT fensterzustand{};
@@ -236,16 +232,22 @@ public:
 private:
     ~TDiagrammObjekt() { Trenne(); }
 
+    /// S_OK for a question about the diagram itself while it is there.
+    HRESULT UeberSichSelbst(const VARIANT& kind) const noexcept
+    {
+        if (box == nullptr)
+            return CO_E_OBJNOTCONNECTED;
+        return Selbst(kind) ? S_OK : E_INVALIDARG;
+    }
+
     template <typename Welcher>
     HRESULT Text(const VARIANT& kind, BSTR* text, Welcher welcher)
     {
         if (text == nullptr)
             return E_POINTER;
         *text = nullptr;
-        if (box == nullptr)
-            return CO_E_OBJNOTCONNECTED;
-        if (!Selbst(kind))
-            return E_INVALIDARG;
+        if (const HRESULT hr = UeberSichSelbst(kind); hr != S_OK)
+            return hr;
         const std::wstring breit = ZuUtf16(welcher(*box));
         *text = TOleacc::Laden().sysAllocStringLen(breit.data(), static_cast<UINT>(breit.size()));
         return *text != nullptr ? S_OK : E_OUTOFMEMORY;

@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 TEingabeDialog& Eingabe(QDialog& dialog)
@@ -62,14 +64,14 @@ class DialogTest : public QObject {
 private slots:
     void init()
     {
-        vorher = SetzeDialoge(&dialoge);
+        eingesetzt.emplace(dialoge);
         diener = std::make_unique<TDialogDiener>();
     }
     void cleanup()
     {
         QVERIFY2(diener->Fertig(), "a dialog did not come, or an unexpected one did");
         diener.reset();
-        SetzeDialoge(vorher);
+        eingesetzt.reset();
     }
 
     void inputDialogLooksAsRequired()
@@ -244,7 +246,7 @@ private slots:
 
 private:
     TNativDialoge dialoge;
-    TDialoge* vorher = nullptr;
+    std::optional<TDialogeEingesetzt> eingesetzt;
     std::unique_ptr<TDialogDiener> diener;
 };
 

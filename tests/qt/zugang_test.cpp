@@ -341,7 +341,6 @@ private slots:
     void noticeIsReadOut()
     {
         TNativDialoge echte;
-        TDialoge* vorher = SetzeDialoge(&echte);
         TDialogDiener diener;
         QStringList namen;
         bool okHatFokus = false;
@@ -358,8 +357,10 @@ private slots:
                     namen << z->text(QAccessible::Name);
             QTest::keyClick(&dialog, Qt::Key_Return);
         });
-        QTest::keyClick(&f->Fenster(), Qt::Key_F9);
-        SetzeDialoge(vorher);
+        {
+            const TDialogeEingesetzt eingesetzt(echte);
+            QTest::keyClick(&f->Fenster(), Qt::Key_F9);
+        }
         QVERIFY(diener.Fertig());
         QVERIFY2(namen.contains("Ermittlung der Knotenanzahl im Baum\n"
                                 "Diese Option ist noch nicht implementiert."),
@@ -376,15 +377,16 @@ private slots:
         QVERIFY(QAccessible::queryAccessibleInterface(&f->PaintBox())->state().focused);
 
         TNativDialoge echte;
-        TDialoge* vorher = SetzeDialoge(&echte);
         TDialogDiener diener;
         QString vorschlag;
         diener.Dann([&](QDialog& dialog) {
             vorschlag = static_cast<TEingabeDialog&>(dialog).Text();
             QTest::keyClick(&dialog, Qt::Key_Return);
         });
-        QTest::keyClick(&f->Fenster(), Qt::Key_F4);
-        SetzeDialoge(vorher);
+        {
+            const TDialogeEingesetzt eingesetzt(echte);
+            QTest::keyClick(&f->Fenster(), Qt::Key_F4);
+        }
         QVERIFY(diener.Fertig());
         QVERIFY(QTest::qWaitForWindowActive(&f->Fenster()));
         QTRY_COMPARE(QApplication::focusWidget(), &f->PaintBox());

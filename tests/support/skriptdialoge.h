@@ -18,10 +18,9 @@ public:
     static constexpr const char* Abbrechen = "<abbrechen>";
 
     explicit TSkriptDialoge(std::deque<std::string> antworten = {})
-        : antworten(std::move(antworten)), vorher(SetzeDialoge(this))
+        : antworten(std::move(antworten))
     {
     }
-    ~TSkriptDialoge() override { SetzeDialoge(vorher); }
 
     /// The answers for the input dialogs still to come: a text to confirm, or one of the two
     /// markers above. A dialog with no answer left cancels.
@@ -67,5 +66,6 @@ public:
     }
 
 private:
-    TDialoge* vorher;
+    /// Installed for the object's lifetime, from its construction on.
+    TDialogeEingesetzt eingesetzt{*this};
 };

@@ -6,14 +6,8 @@
 #include <QtTest>
 
 TFensterUnterTest::TFensterUnterTest(TDialoge& dialoge)
-    : vorher(SetzeDialoge(&dialoge)), form(std::make_unique<TF_Baum>(bau))
+    : eingesetzt(dialoge), form(std::make_unique<TF_Baum>(bau))
 {
-}
-
-TFensterUnterTest::~TFensterUnterTest()
-{
-    form.reset();
-    SetzeDialoge(vorher);
 }
 
 bool TFensterUnterTest::Zeige()

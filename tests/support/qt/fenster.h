@@ -19,7 +19,6 @@ class TFensterUnterTest {
 public:
     /// Installs `dialoge` (scripted or real) and builds the window, not yet shown.
     explicit TFensterUnterTest(TDialoge& dialoge);
-    ~TFensterUnterTest();
     TFensterUnterTest(const TFensterUnterTest&) = delete;
     TFensterUnterTest& operator=(const TFensterUnterTest&) = delete;
 
@@ -36,7 +35,7 @@ public:
     bool Leer() const;
 
 private:
-    TDialoge* vorher;
+    TDialogeEingesetzt eingesetzt;
     TNativFensterbau bau;
     std::unique_ptr<TF_Baum> form;
 };
