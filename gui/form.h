@@ -78,6 +78,10 @@ public:
     std::function<void()> OnActivate;
     /// Runs on every way of closing.
     std::function<void()> OnClose;
+    /// Whether the window holds what the user has built and would lose were the window left
+    /// without being closed. A window that a slip can leave (the browser's page, by a reload or
+    /// a swipe) asks the user first while it does; closing it asks nothing. Unset: nothing.
+    std::function<bool()> HatInhalt;
 
     /// Closes the window (TFenster::Close).
     void Close();

@@ -69,6 +69,7 @@ TF_Baum::TF_Baum(TFensterbau& bau) : TForm(bau)
     Menu = &mm_quorbel;
     OnActivate = [this] { FormActivate(); };
     OnClose = [this] { FormClose(); };
+    HatInhalt = [this] { return suchbaum != nullptr; };
 
     ErzeugeFenster();
     pb_baum = &Fenster().PaintBox();

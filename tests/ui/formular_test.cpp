@@ -231,4 +231,37 @@ TEST_F(BaumformularTest, DescriptionFollowsEveryCommand)
     EXPECT_EQ(fenster.pb.AccessibleDescription(), "Integer-Baum: 50 (links 40, rechts 70)");
 }
 
+// The window holds something to lose exactly while its tree is not empty: not at start-up, not
+// after a cancelled insertion, a new tree or the last node deleted, nor once closed.
+TEST_F(BaumformularTest, HoldsSomethingToLoseWhileTheTreeIsNotEmpty)
+{
+    struct TSchritt {
+        const char* item;
+        const char* antwort;
+        bool inhalt;
+    };
+    const TSchritt schritte[] = {
+        {"mi_Einf", TSkriptDialoge::Abbrechen, false},
+        {"mi_Einf", "50", true},
+        {"mi_Einf", "30", true},
+        {"mi_string", nullptr, false},
+        {"mi_Einf", "abc", true},
+        {"mi_entf", "abc", false},
+        {"mi_Einf", "xyz", true},
+        {"mi_balH", nullptr, true},
+    };
+    ASSERT_TRUE(form.HatInhalt);
+    EXPECT_FALSE(form.HatInhalt());
+    for (const TSchritt& schritt : schritte) {
+        if (schritt.antwort != nullptr)
+            dialoge.antworten = {schritt.antwort};
+        ASSERT_TRUE(fenster.Waehle(schritt.item)) << schritt.item;
+        EXPECT_EQ(form.HatInhalt(), schritt.inhalt)
+            << schritt.item << " " << (schritt.antwort != nullptr ? schritt.antwort : "");
+    }
+    form.Close();
+    EXPECT_FALSE(form.HatInhalt());
+}
+
 } // namespace
+
