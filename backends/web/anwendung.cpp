@@ -3,6 +3,7 @@
 #include "backends/web/dialoge.h"
 #include "backends/web/fenster.h"
 #include "backends/web/seite.h"
+#include "backends/web/text.h"
 #include "platform/win1252.h"
 
 #include <emscripten/emscripten.h>
@@ -24,9 +25,7 @@ TFensterbau& TApplication::Fensterbau() { return plattform->fensterbau; }
 std::string TApplication::Title()
 {
     // The file's name without its extension, as the page was opened: "quorbel".
-    char16_t name[256];
-    const std::int32_t laenge = Seite_Programmname(name, 256);
-    return Utf16ZuWin1252(std::u16string_view(name, static_cast<std::size_t>(laenge)));
+    return Utf16ZuWin1252(AusJs(Seite_Programmname()));
 }
 
 int TApplication::Run()

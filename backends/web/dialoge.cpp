@@ -8,8 +8,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
+#include <string>
 
 namespace {
 
@@ -22,25 +21,11 @@ void ZeigeBox(std::int32_t art, std::string_view caption, std::string_view text)
     Dialog_Box(art, c.Daten(), c.Laenge(), t.Daten(), t.Laenge());
 }
 
-/// What the rule made of the field, where the page reads it: the units, their number and the
-/// caret, as three 32-bit numbers.
-struct TFeldAntwort {
-    std::u16string text;
-    std::uint32_t kopf[3] = {};
-
-    const std::uint32_t* Fuer(TFeld feld)
-    {
-        text = std::move(feld.text);
-        kopf[0] = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text.data()));
-        kopf[1] = static_cast<std::uint32_t>(text.size());
-        kopf[2] = static_cast<std::uint32_t>(feld.schreibmarke);
-        return kopf;
-    }
-};
-
-TFeldAntwort feldAntwort;
-
-std::u16string_view Ansicht(const char16_t* text, std::size_t laenge) { return {text, laenge}; }
+/// Shows the page what the rule made of the field.
+void ZeigeFeld(const TFeld& feld)
+{
+    Dialog_Feld(feld.text.data(), feld.text.size(), feld.schreibmarke);
+}
 
 } // namespace
 
@@ -52,13 +37,7 @@ bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt
     void* block = Dialog_Frage(c.Daten(), c.Laenge(), p.Daten(), p.Laenge(), t.Daten(), t.Laenge());
     if (block == nullptr)
         return false;
-    std::uint32_t laenge = 0;
-    std::memcpy(&laenge, block, sizeof laenge);
-    std::u16string feld(laenge, u'\0');
-    std::memcpy(feld.data(), static_cast<const char*>(block) + sizeof laenge,
-                laenge * sizeof(char16_t));
-    std::free(block);
-    text = Antwort(feld);
+    text = Antwort(AusJs(block));
     return true;
 }
 
@@ -78,20 +57,20 @@ void TNativDialoge::Fehlerbox(std::string_view text)
 }
 
 /// A paste into the field, which the page does not let the field take itself: `neu` in place
-/// of the selection from `anfang` to `ende`, by the rule of gui/eingabe.h.
-extern "C" EMSCRIPTEN_KEEPALIVE const std::uint32_t*
-quorbel_feld_setze(const char16_t* text, std::size_t laenge, std::size_t anfang, std::size_t ende,
-                   const char16_t* neu, std::size_t neuLaenge)
+/// of the selection from `anfang` to `ende` of `text`, by the rule of gui/eingabe.h. Both texts
+/// are blocks from the page.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_feld_setze(void* text, std::size_t anfang,
+                                                        std::size_t ende, void* neu)
 {
-    return feldAntwort.Fuer(Setze(Ansicht(text, laenge), anfang, ende, Ansicht(neu, neuLaenge)));
+    const std::u16string feld = AusJs(text);
+    ZeigeFeld(Setze(feld, anfang, ende, AusJs(neu)));
 }
 
 /// Any other change of the field, after the field has made it: typed, dropped, an input
-/// method's text.
-extern "C" EMSCRIPTEN_KEEPALIVE const std::uint32_t*
-quorbel_feld_aenderung(const char16_t* vorher, std::size_t vorherLaenge, const char16_t* nachher,
-                       std::size_t nachherLaenge, std::size_t schreibmarke)
+/// method's text, or a key that waited in the page's queue. Both texts are blocks from the page.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_feld_aenderung(void* vorher, void* nachher,
+                                                            std::size_t schreibmarke)
 {
-    return feldAntwort.Fuer(
-        Aenderung(Ansicht(vorher, vorherLaenge), Ansicht(nachher, nachherLaenge), schreibmarke));
+    const std::u16string alt = AusJs(vorher);
+    ZeigeFeld(Aenderung(alt, AusJs(nachher), schreibmarke));
 }

@@ -38,7 +38,8 @@ void TNativFenster::BaueMenue(std::int32_t oben, const std::vector<TMenuItem*>& 
         const TJsText text(b.text);
         const std::int32_t unterstrichen =
             b.unterstrichen == std::string::npos ? -1 : static_cast<std::int32_t>(b.unterstrichen);
-        const std::string taste = ShortCutToText(item->ShortCut);
+        const TJsText taste(ShortCutToText(item->ShortCut));
+        const TJsText name(item->Name);
         const std::int32_t art = item->IstTrenner()    ? Trenner
                                  : item->Items.empty() ? Befehl
                                                        : Menue;
@@ -46,8 +47,8 @@ void TNativFenster::BaueMenue(std::int32_t oben, const std::vector<TMenuItem*>& 
         if (art == Befehl)
             befehle.push_back(item);
         const std::int32_t menue =
-            Menue_Eintrag(oben, art, text.Daten(), text.Laenge(), unterstrichen, taste.c_str(),
-                          item->Name.c_str(), art == Befehl ? nummer : -1);
+            Menue_Eintrag(oben, art, text.Daten(), text.Laenge(), unterstrichen, taste.Daten(),
+                          taste.Laenge(), name.Daten(), name.Laenge(), art == Befehl ? nummer : -1);
         if (art == Menue)
             BaueMenue(menue, item->Items);
     }
@@ -67,6 +68,8 @@ void TNativFenster::Waehle(std::int32_t nummer)
     if (const TMenuItem* item = befehle[static_cast<std::size_t>(nummer)]; item->OnClick)
         FuehreAus(item->OnClick);
 }
+
+bool TNativFenster::HatInhalt() const { return !geschlossen && form.HatInhalt && form.HatInhalt(); }
 
 void TNativFenster::Close()
 {
@@ -89,4 +92,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_waehle(std::int32_t nummer)
 {
     if (seitenfenster != nullptr)
         seitenfenster->Waehle(nummer);
+}
+
+/// Whether the window holds what the user would lose by leaving the page (1) or not (0): the
+/// page asks before the browser leaves or reloads it.
+extern "C" EMSCRIPTEN_KEEPALIVE std::int32_t quorbel_hat_inhalt()
+{
+    return seitenfenster != nullptr && seitenfenster->HatInhalt() ? 1 : 0;
 }

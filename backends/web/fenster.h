@@ -10,7 +10,8 @@
 ///
 /// OnActivate runs once, when the page is first shown; OnClose when the window is closed
 /// ("Beenden"): a page cannot close the browser's tab, so it then says that the program has
-/// ended and takes no more input.
+/// ended and takes no more input. Leaving the page otherwise, or loading it anew, asks first
+/// while the form holds something to lose (TForm::HatInhalt).
 
 #include "backends/web/paintbox.h"
 #include "gui/form.h"
@@ -32,6 +33,8 @@ public:
     void Zeige();
     /// Runs the handler of the command numbered `nummer`, as the page hands it over.
     void Waehle(std::int32_t nummer);
+    /// Whether the form holds what the user would lose (TForm::HatInhalt); nothing once closed.
+    bool HatInhalt() const;
 
 private:
     void BaueMenue(std::int32_t oben, const std::vector<TMenuItem*>& items);

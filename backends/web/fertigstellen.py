@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Fills in the hashes of the page's Content Security Policy.
+"""Finishes the page once it is built: puts the program's icon into it and fills in the hashes of
+its Content Security Policy.
 
-    csp.py SEITE.html
+    fertigstellen.py SEITE.html SYMBOL.svg SYMBOL.png
 
-The page has one inline script (the program, with its WebAssembly inside) and one inline style
-sheet; its policy allows exactly these two by their SHA-256 hashes, which are known only once
-the script is built. The policy holds the placeholders 'sha256-SKRIPT' and 'sha256-STIL'; this
-writes the hashes in their place, in the file itself. Fails unless there is one of each.
+The page carries its icons inside, as data: addresses, so that nothing is fetched: the SVG for the
+browser's tab, the PNG for a tablet's home screen; they take the places of SYMBOL_SVG and
+SYMBOL_PNG. The page has one inline script (the program, with its WebAssembly inside) and one
+inline style sheet; its policy allows exactly these two by their SHA-256 hashes, which are known
+only once the script is built, in place of 'sha256-SKRIPT' and 'sha256-STIL'. Writes the file
+itself; fails unless each placeholder is there once.
 """
 
 import base64
@@ -20,19 +23,25 @@ def hash_von(inhalt):
     return "sha256-" + base64.b64encode(hashlib.sha256(inhalt.encode("utf-8")).digest()).decode()
 
 
+def ersetze(seite, datei, platzhalter, inhalt):
+    if seite.count(platzhalter) != 1:
+        sys.exit(f"{datei}: no single {platzhalter}")
+    return seite.replace(platzhalter, inhalt)
+
+
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
-    datei = pathlib.Path(sys.argv[1])
+    datei, svg, png = (pathlib.Path(a) for a in sys.argv[1:])
     seite = datei.read_text(encoding="utf-8")
+    for platzhalter, bild in (("SYMBOL_SVG", svg), ("SYMBOL_PNG", png)):
+        seite = ersetze(seite, datei, platzhalter, base64.b64encode(bild.read_bytes()).decode())
     skripte = re.findall(r"<script>(.*?)</script>", seite, re.S)
     stile = re.findall(r"<style>(.*?)</style>", seite, re.S)
     if len(skripte) != 1 or len(stile) != 1 or "<script " in seite:
         sys.exit(f"{datei}: expected one inline script and one style sheet")
-    for platzhalter, inhalt in (("sha256-SKRIPT", skripte[0]), ("sha256-STIL", stile[0])):
-        if seite.count(platzhalter) != 1:
-            sys.exit(f"{datei}: the policy has no single {platzhalter}")
-        seite = seite.replace(platzhalter, hash_von(inhalt))
+    seite = ersetze(seite, datei, "sha256-SKRIPT", hash_von(skripte[0]))
+    seite = ersetze(seite, datei, "sha256-STIL", hash_von(stile[0]))
     datei.write_text(seite, encoding="utf-8")
 
 

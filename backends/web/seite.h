@@ -1,32 +1,39 @@
 #pragma once
-/// The functions of the page (seite.js) that the backend calls: the only way from the program to
-/// the browser. Every text is UTF-16 in the module's memory, a pointer and a length in units;
-/// numbers are CSS pixels.
+/// The functions of the page that the backend calls: the only way from the program to the
+/// browser (backends/web/*.js). Texts cross one way only: to the page as UTF-16 in the module's
+/// memory, a pointer and a length in units (TJsText); from the page as a block that the program
+/// takes over (AusJs, backends/web/text.h). Numbers are CSS pixels.
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" {
 
+// ---- the page (seite.js) ------------------------------------------------------------------
+
 /// The page's title.
 void Seite_Titel(const char16_t* text, std::size_t laenge);
-/// The name of the page's file without its extension ("quorbel"), at most `platz` units of it
-/// written to `ziel`; returns how many.
-std::int32_t Seite_Programmname(char16_t* ziel, std::int32_t platz);
+/// The name of the page's file without its extension ("quorbel"), as a block.
+void* Seite_Programmname();
 /// Shows the page, the menu bar over the diagram filling the rest, and gives the diagram the
 /// keyboard. Called once the window is built.
 void Seite_Zeige();
 /// The program has ended: the page says so and takes no more input.
 void Seite_Beendet();
 
+// ---- the menu bar (menue.js) ----------------------------------------------------------------
+
 /// One entry of the menu bar or of a menu, in order: in the menu `oben` (0 for the menu bar), of
 /// kind `art` (0 a command, 1 a menu, 2 a separator line), with its text and the offset of its
 /// underlined letter (-1 for none), its function key as shown ("F4", may be empty), and its
-/// name for tests ("mi_Einf", ASCII). A command is chosen as number `nummer`. Returns the
-/// number under which a menu takes its entries.
+/// name for tests ("mi_Einf"). A command is chosen as number `nummer`. Returns the number under
+/// which a menu takes its entries.
 std::int32_t Menue_Eintrag(std::int32_t oben, std::int32_t art, const char16_t* text,
-                           std::size_t laenge, std::int32_t unterstrichen, const char* taste,
-                           const char* name, std::int32_t nummer);
+                           std::size_t laenge, std::int32_t unterstrichen, const char16_t* taste,
+                           std::size_t tasteLaenge, const char16_t* name, std::size_t nameLaenge,
+                           std::int32_t nummer);
+
+// ---- the canvas (leinwand.js) ---------------------------------------------------------------
 
 /// The drawing surface: size, clearing, a line from point to point, a text on its cell.
 std::int32_t Pb_Breite();
@@ -41,14 +48,18 @@ std::int32_t Pb_Texthoehe();
 void Pb_Name(const char16_t* text, std::size_t laenge);
 void Pb_Beschreibung(const char16_t* text, std::size_t laenge);
 
+// ---- the dialogs (dialoge.js) ---------------------------------------------------------------
+
 /// The input dialog, modal: caption, prompt, the field with `text` selected, "OK" and
-/// "Abbrechen". Returns, once the user has closed it, null for a cancel, or the field's text
-/// in a block from malloc: its length in units as a 32-bit number, then the units (the caller
-/// frees it). The program waits for the answer (Asyncify).
+/// "Abbrechen". Returns, once the user has answered, null for a cancel, or the field's text as
+/// a block. The program waits for the answer (Asyncify).
 void* Dialog_Frage(const char16_t* caption, std::size_t captionLaenge, const char16_t* prompt,
                    std::size_t promptLaenge, const char16_t* text, std::size_t textLaenge);
 /// A message box, modal, with one "OK": kind `art` 0 plain, 1 information, 2 error; returns
 /// once the user has closed it.
 void Dialog_Box(std::int32_t art, const char16_t* caption, std::size_t captionLaenge,
                 const char16_t* text, std::size_t textLaenge);
+/// What the rule made of the field (quorbel_feld_setze, quorbel_feld_aenderung): its text and
+/// the caret, an offset in units.
+void Dialog_Feld(const char16_t* text, std::size_t laenge, std::size_t schreibmarke);
 }

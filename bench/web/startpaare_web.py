@@ -4,8 +4,9 @@
     startpaare_web.py QUORBEL_HTML [PAIRS]
 
 The bare page is quorbel's page without the program, made here before the first pair: the page
-itself (backends/web/seite.html, its style sheet and dialogs), with the menu bar's markup as the
-program builds it (read from quorbel.html once it is up), an empty canvas filled with the
+itself (backends/web/seite.html, its style sheet, icons and dialogs), with the menu bar's markup
+as the program builds it and the icons as the build puts them in (both read from quorbel.html
+once it is up), an empty canvas filled with the
 window's colour by a few lines of script in the program's place, and a policy that allows that
 script and the style sheet inline, there being no hashes to fill in. Both are opened from file:
 in one headless Chromium, in a viewport of 1280 x 800, each after about:blank, in pairs (default
@@ -100,12 +101,17 @@ def ersetze(text, alt, neu):
 
 
 def basisseite(d, quorbel, ziel):
-    """Writes the bare page to `ziel`, with the menu's markup that quorbel.html builds."""
+    """Writes the bare page to `ziel`, with the menu's markup that quorbel.html builds and the
+    icons that its build put in."""
     d.get(quorbel.as_uri())
     menue = warte(lambda: d.execute_script(
         "const m = document.getElementById('menueleiste');"
         "return m && m.children.length ? m.innerHTML : null;"), "quorbel.html's menu bar")
+    symbole = d.execute_script("return [document.querySelector('link[rel=icon]').href,"
+                               " document.querySelector('link[rel=apple-touch-icon]').href]")
     html = SEITE.read_text(encoding="utf-8")
+    html = ersetze(html, "data:image/svg+xml;base64,SYMBOL_SVG", symbole[0])
+    html = ersetze(html, "data:image/png;base64,SYMBOL_PNG", symbole[1])
     html = ersetze(html, "'sha256-SKRIPT'", "'unsafe-inline'")
     html = ersetze(html, "'sha256-STIL'", "'unsafe-inline'")
     html = ersetze(html, '<div id="seite" hidden>', '<div id="seite">')

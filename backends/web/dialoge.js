@@ -1,0 +1,218 @@
+// The modal dialogs of the page (backends/web/dialoge.h): the input dialog and the message box,
+// HTML <dialog> elements opened with showModal. The program waits for a dialog's answer, suspended
+// through Asyncify, and goes on the moment the user answers, before the browser hands over the
+// next key: so a key pressed right after Enter finds the next dialog open, or the window ready.
+// Every change of the field goes through the program's rule (gui/eingabe.h), and its answer is
+// taken by that rule.
+//
+// A dialog is answered in one place, `antworte`: by Enter and Escape, by its buttons, by the
+// browser's own cancel, and by the keys that waited in the queue (backends/web/tasten.js), which
+// `taste` plays into the dialog as its field and buttons would have taken them.
+
+mergeInto(LibraryManager.library, {
+  $Dialoge__deps: ['$Texte', 'malloc', 'free'],
+  $Dialoge: {
+    /// The dialog that waits for its answer: 'eingabe', 'box', or null.
+    offen: null,
+    /// Hands the answer to the program, which waits for it.
+    fertig: null,
+    /// What the field held after the rule's last word on it.
+    feldVorher: '',
+    /// Told when a dialog begins to wait for the user and when it has been answered; the page
+    /// connects them to the keys' queue.
+    beiOeffnen: function () {},
+    beiAntwort: function () {},
+    /// How the program goes on after an answer: at once. A test may put a delay here, as a slow
+    /// device would take one, to see the keys wait in the queue meanwhile.
+    weiter: function (fortsetzung) { fortsetzung(); },
+
+    el: function (id) { return document.getElementById(id); },
+    feld: function () { return Dialoge.el('eingabe-feld'); },
+
+    /// The input dialog; its answer is the field's text for OK, null for a cancel.
+    frage: function (caption, prompt, text) {
+      const feld = Dialoge.feld();
+      Dialoge.el('eingabe-titel').textContent = caption;
+      Dialoge.el('eingabe-prompt').textContent = prompt;
+      feld.value = text;
+      Dialoge.feldVorher = text;
+      return Dialoge.warte('eingabe', () => {
+        feld.focus();
+        feld.select();
+      });
+    },
+    /// A message box; its kind 0 plain, 1 information, 2 error.
+    box: function (art, caption, text) {
+      Dialoge.el('box-titel').textContent = caption;
+      Dialoge.el('box-text').textContent = text;
+      Dialoge.el('box-symbol').className = ['', 'symbol information', 'symbol fehler'][art];
+      return Dialoge.warte('box', () => Dialoge.el('box-ok').focus());
+    },
+    warte: function (id, fokussiere) {
+      return new Promise(fertig => {
+        Dialoge.offen = id;
+        Dialoge.fertig = fertig;
+        Dialoge.el(id).showModal();
+        fokussiere();
+        Dialoge.beiOeffnen();
+      });
+    },
+
+    /// Closes the waiting dialog with `wert` as its answer, and lets the program go on.
+    antworte: function (wert) {
+      if (!Dialoge.offen) return;
+      const dialog = Dialoge.el(Dialoge.offen);
+      const fertig = Dialoge.fertig;
+      Dialoge.offen = null;
+      Dialoge.fertig = null;
+      dialog.close();
+      Dialoge.beiAntwort();
+      Dialoge.weiter(() => fertig(wert));
+    },
+    /// OK: the field's text, or for a box its one answer.
+    bestaetige: function () {
+      Dialoge.antworte(Dialoge.offen === 'eingabe' ? Dialoge.feld().value : undefined);
+    },
+    /// Abbrechen, Escape, the browser's cancel; a box has no other answer than OK.
+    brichAb: function () {
+      Dialoge.antworte(Dialoge.offen === 'eingabe' ? null : undefined);
+    },
+
+    /// A key for the waiting dialog (backends/web/tasten.js); true when the dialog took it.
+    /// Enter presses the button that has the focus, OK when the field has it; Escape cancels.
+    /// A key from the queue (not `echt`) is played into the dialog here, where the browser
+    /// would have typed it; any other key that comes from the browser is the field's and the
+    /// buttons' own.
+    taste: function (t) {
+      if (t.key === 'Escape') {
+        Dialoge.brichAb();
+        return true;
+      }
+      if (Dialoge.offen === 'box') {
+        if (t.key === 'Enter' || (t.key === ' ' && !t.echt)) Dialoge.bestaetige();
+        return t.key === 'Enter' || !t.echt;
+      }
+      const fokus = document.activeElement;
+      if (t.key === 'Enter') {
+        if (fokus === Dialoge.el('eingabe-abbrechen')) Dialoge.brichAb(); else Dialoge.bestaetige();
+        return true;
+      }
+      if (t.echt) return false;
+      Dialoge.spiele(t, fokus);
+      return true;
+    },
+
+    /// A key from the queue in the input dialog, as the focused control would take it: Tab
+    /// moves the focus round the field and the buttons, Space presses a button, and in the
+    /// field a character replaces the selection, Backspace and Delete delete, the arrows, Home
+    /// and End move the caret (with Shift, the end of the selection). A key with Ctrl or Cmd
+    /// never waits in the queue; any other key does nothing here.
+    spiele: function (t, fokus) {
+      const feld = Dialoge.feld();
+      const ok = Dialoge.el('eingabe-ok');
+      const abbrechen = Dialoge.el('eingabe-abbrechen');
+      if (t.key === 'Tab') {
+        const reihe = [feld, ok, abbrechen];
+        const naechstes = reihe[(Math.max(0, reihe.indexOf(fokus)) + (t.shift ? 2 : 1)) % 3];
+        naechstes.focus();
+        if (naechstes === feld) feld.select();
+        return;
+      }
+      if (fokus !== feld) {
+        if (t.key === ' ' && fokus === ok) Dialoge.bestaetige();
+        if (t.key === ' ' && fokus === abbrechen) Dialoge.brichAb();
+        return;
+      }
+      const wert = feld.value;
+      const anfang = feld.selectionStart;
+      const ende = feld.selectionEnd;
+      const ersetze = (von, bis, neu) => {
+        feld.value = wert.slice(0, von) + neu + wert.slice(bis);
+        feld.setSelectionRange(von + neu.length, von + neu.length);
+        Dialoge.feldGeaendert();
+      };
+      // A character is one code point, typed without a shortcut's modifier; Alt (Option on a
+      // Mac) counts only where it typed another character than a plain one.
+      if ([...t.key].length === 1 && !t.ctrl && !t.meta && !(t.alt && /^[\x20-\x7e]$/.test(t.key))) {
+        ersetze(anfang, ende, t.key);
+        return;
+      }
+      const hinten = Dialoge.zeichenlaenge(wert, anfang, -1);
+      const vorn = Dialoge.zeichenlaenge(wert, ende, 1);
+      switch (t.key) {
+        case 'Backspace': ersetze(anfang === ende ? anfang - hinten : anfang, ende, ''); break;
+        case 'Delete': ersetze(anfang, anfang === ende ? ende + vorn : ende, ''); break;
+        case 'ArrowLeft':
+        case 'ArrowRight':
+        case 'Home':
+        case 'End': {
+          const ziel = t.key === 'Home' ? 0 : t.key === 'End' ? wert.length
+            : t.key === 'ArrowLeft' ? (anfang === ende || t.shift ? anfang - hinten : anfang)
+            : (anfang === ende || t.shift ? ende + vorn : ende);
+          if (!t.shift) feld.setSelectionRange(ziel, ziel);
+          else if (t.key === 'ArrowLeft' || t.key === 'Home') feld.setSelectionRange(ziel, ende, 'backward');
+          else feld.setSelectionRange(anfang, ziel, 'forward');
+          break;
+        }
+      }
+    },
+    /// The units of the character before (`richtung` -1) or after (1) the offset `i`: two for a
+    /// surrogate pair, none at the field's end.
+    zeichenlaenge: function (wert, i, richtung) {
+      if (richtung < 0) return i <= 0 ? 0 : i >= 2 && wert.codePointAt(i - 2) > 0xffff ? 2 : 1;
+      return i >= wert.length ? 0 : wert.codePointAt(i) > 0xffff ? 2 : 1;
+    },
+
+    /// What the rule of the program made of the field, with the caret at `schreibmarke`.
+    zeigeFeld: function (text, schreibmarke) {
+      const feld = Dialoge.feld();
+      feld.value = text;
+      feld.setSelectionRange(schreibmarke, schreibmarke);
+      Dialoge.feldVorher = text;
+    },
+    /// Text put into the field from outside (a paste, a drop), through the program's rule.
+    setzeInFeld: function (neu) {
+      const feld = Dialoge.feld();
+      _quorbel_feld_setze(Texte.block(feld.value), feld.selectionStart, feld.selectionEnd, Texte.block(neu));
+    },
+    /// Any other change of the field, after the field made it.
+    feldGeaendert: function () {
+      const feld = Dialoge.feld();
+      _quorbel_feld_aenderung(Texte.block(Dialoge.feldVorher), Texte.block(feld.value), feld.selectionEnd);
+    },
+    /// A paste, which the field does not take itself.
+    eingefuegt: function (e) {
+      e.preventDefault();
+      Dialoge.setzeInFeld(e.clipboardData ? e.clipboardData.getData('text/plain') : '');
+    },
+    /// A drop, likewise.
+    vorEingabe: function (e) {
+      if (e.inputType === 'insertFromDrop' && e.dataTransfer) {
+        e.preventDefault();
+        Dialoge.setzeInFeld(e.dataTransfer.getData('text/plain'));
+      }
+    },
+  },
+
+  Dialog_Frage__deps: ['$Dialoge'],
+  Dialog_Frage: function (caption, captionLaenge, prompt, promptLaenge, text, textLaenge) {
+    return Asyncify.handleAsync(async () => {
+      const antwort = await Dialoge.frage(Texte.lies(caption, captionLaenge),
+                                          Texte.lies(prompt, promptLaenge),
+                                          Texte.lies(text, textLaenge));
+      return antwort === null ? 0 : Texte.block(antwort);
+    });
+  },
+
+  Dialog_Box__deps: ['$Dialoge'],
+  Dialog_Box: function (art, caption, captionLaenge, text, textLaenge) {
+    return Asyncify.handleAsync(async () => {
+      await Dialoge.box(art, Texte.lies(caption, captionLaenge), Texte.lies(text, textLaenge));
+    });
+  },
+
+  Dialog_Feld__deps: ['$Dialoge'],
+  Dialog_Feld: function (zeiger, laenge, schreibmarke) {
+    Dialoge.zeigeFeld(Texte.lies(zeiger, laenge), schreibmarke);
+  },
+});
