@@ -1,137 +1,47 @@
 #!/usr/bin/python3
-"""The page in a real browser: quorbel.html, and the page of the conformance table
-(quorbel_test.html, the same program with a way in for tests), in headless Chromium driven
-through WebDriver with real keys, clicks and taps. Where WebDriver has no way, the test speaks
-Chromium's DevTools protocol: the accessibility tree a screen reader is given, the network's
-events, the device pixel ratio, touch emulation and the clipboard's permission.
+"""The page in real browsers: quorbel.html, and the page of the conformance table and of the
+queue of keys (quorbel_test.html, the same program with a way in for tests), driven through
+WebDriver with real keys, clicks and taps (browser.py says how, in which engines, and what each
+engine cannot do).
 
-How input is made, faithfully:
-- keys: WebDriver's key actions (ActionChains), one key after the other, each character its own
-  key event with its own text; chromedriver types a character outside the first plane as one
-  key too (checked while typing: every character must arrive as one insertText of itself);
-- a paste: through the real clipboard and a real Ctrl+V. Headless Chromium has a clipboard of
-  its own; the test is allowed to write to it (Browser.grantPermissions), writes the text with
-  navigator.clipboard.writeText, reads it back to be sure it holds the text unchanged, and
-  presses Ctrl+V in the field;
-- taps: W3C pointer actions of the pointer type "touch", with touch emulation on, so that the
-  page sees a coarse pointer and no hover.
-
-Nothing waits a fixed time: every wait polls its condition against a deadline. A check that
-nothing happened after a key comes after the key's handlers have run (they run while the key
-is dispatched) and after two frames.
-
-    seite_test.py QUORBEL_HTML QUORBEL_TEST_HTML [unittest's options, e.g. -k Worked]
+    seite_test.py --engine ENGINE QUORBEL_HTML QUORBEL_TEST_HTML [unittest's options, e.g. -k Worked]
     seite_test.py --bildschirmfoto DATEI.png QUORBEL_HTML
 
-The second form is no test: it grows a tree of ten keys with F4 and Enter in a window of
-1280 x 800 and saves the page as a PNG.
+ENGINE is chromium (headless), webkitgtk (MiniBrowser on an X screen) or chromium-x11 (Chromium
+on an X screen, for real key presses); each runs the classes that name it. The second form is no
+test: it grows a tree of ten keys with F4 and Enter in a window of 1280 x 800 in headless
+Chromium and saves the page as a PNG.
 """
 
 import base64
 import json
 import pathlib
 import re
-import shutil
 import sys
-import tempfile
-import time
 import unittest
 
-from selenium import webdriver
-from selenium.common.exceptions import WebDriverException
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
-from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-FRIST = 15  # seconds for any one thing to happen on a busy machine
-
-# The real browser, not Debian's wrapper script /usr/bin/chromium, which adds flags of its own
-# (extensions, remote extensions) that a test has no use for.
-CHROMIUM = "/usr/lib/chromium/chromium"
-CHROMEDRIVER = "/usr/bin/chromedriver"
-
-QUORBEL = None  # quorbel.html
-PRUEFSTAND = None  # quorbel_test.html
+from browser import (MASCHINEN, PIXEL, Lauf, SeitenTest, beende_maschine, maschine, url,
+                     warte)
 
 # What a screen reader hears as the kind of an empty tree, by kind (ui/baumarten).
 BAUMNAMEN = ["Integer-Baum", "String-Baum", "Punkt-Baum", "Adress-Baum"]
 
-_browser = None
-_profil = None
 _tabelle = None
 _menue = None
-
-
-def browser():
-    """The one Chromium of the run (the machine is shared: never more than one at a time)."""
-    global _browser, _profil
-    if _browser is None:
-        _profil = tempfile.mkdtemp(prefix="quorbel-chromium-")
-        optionen = webdriver.ChromeOptions()
-        optionen.binary_location = CHROMIUM
-        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                         # Chromium's own connections: this machine refuses them, and the
-                         # network test counts every request.
-                         "--disable-background-networking", "--disable-component-update",
-                         "--disable-sync", "--no-first-run", "--window-size=1280,800",
-                         "--user-data-dir=" + _profil):
-            optionen.add_argument(argument)
-        optionen.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
-        _browser = webdriver.Chrome(service=Service(CHROMEDRIVER), options=optionen)
-        _browser.set_script_timeout(FRIST)
-    return _browser
-
-
-def setUpModule():
-    tabelle()  # read once, before any test has a page open
-
-
-def tearDownModule():
-    global _browser
-    if _browser is not None:
-        _browser.quit()
-        _browser = None
-    if _profil is not None:
-        shutil.rmtree(_profil, ignore_errors=True)
-
-
-def warte(bedingung, was, frist=FRIST):
-    """Polls `bedingung` until it gives something true, and returns that; fails after `frist`
-    with `was` and the last value seen."""
-    ende = time.monotonic() + frist
-    wert = None
-    while True:
-        wert = bedingung()
-        if wert:
-            return wert
-        if time.monotonic() > ende:
-            raise AssertionError(f"waited {frist} s in vain: {was} (last: {wert!r})")
-        time.sleep(0.02)
-
-
-def url(pfad):
-    return pathlib.Path(pfad).resolve().as_uri()
-
-
-def akzent(caption):
-    """The underlined letter of a caption: the one after '&'."""
-    return caption[caption.index("&") + 1]
-
-
-def ohne_marke(caption):
-    return caption.replace("&", "")
 
 
 def tabelle():
     """The conformance table and the expected menu, as the test page gives them."""
     global _tabelle, _menue
     if _tabelle is None:
-        d = browser()
-        d.get(url(PRUEFSTAND))
+        d = maschine().d
+        d.get(url(Lauf.pruefstand))
         warte(lambda: d.execute_script(
             "return typeof Module !== 'undefined' && !!Module.calledRun"), "the test page")
         _tabelle = json.loads(d.execute_script(
@@ -153,205 +63,17 @@ def erste_prompts():
     return prompts
 
 
-# Installed in the page after it loads: what the test watches. The keydown listener sits on the
-# window, after the page's own, so it sees whether the page kept the key from the browser; the
-# dialogs' openings are counted from their `open` attribute, so that two dialogs in a row are
-# told apart; the field's insertions show what each key typed.
-BEOBACHTER = """
-window.__pruefung = {tasten: [], eingaben: 0, boxen: 0, eingetippt: []};
-addEventListener('keydown', e => __pruefung.tasten.push([e.key, e.defaultPrevented]));
-for (const [id, zaehler] of [['eingabe', 'eingaben'], ['box', 'boxen']])
-  new MutationObserver(records => {
-    for (const r of records) if (r.oldValue === null) ++__pruefung[zaehler];
-  }).observe(document.getElementById(id), {attributes: true, attributeFilter: ['open'],
-                                           attributeOldValue: true});
-document.getElementById('eingabe-feld').addEventListener('beforeinput',
-  e => __pruefung.eingetippt.push([e.inputType, e.data]), true);
-"""
-
-ZUSTAND = """
-const $ = id => document.getElementById(id);
-const a = document.activeElement;
-const feld = $('eingabe-feld');
-return {
-  eingabe: $('eingabe').open, box: $('box').open,
-  titel: $('eingabe-titel').textContent, prompt: $('eingabe-prompt').textContent,
-  feld: feld.value, von: feld.selectionStart, bis: feld.selectionEnd,
-  boxTitel: $('box-titel').textContent, boxText: $('box-text').textContent,
-  boxSymbol: $('box-symbol').className,
-  fokus: a ? (a.id || a.dataset.name || a.tagName) : null,
-  offen: [...document.querySelectorAll('[role=menuitem][aria-expanded=true]')].map(e => e.dataset.name),
-  menues: document.querySelectorAll('[role=menu]:not([hidden])').length,
-  beendet: !$('beendet').hidden, seite: !$('seite').hidden,
-  beschreibung: $('baumtext').textContent, ansage: $('ansage').textContent,
-  name: $('baum').getAttribute('aria-label'),
-  beschaeftigt: Seite.beschaeftigt,
-  pruefung: window.__pruefung ? {eingaben: __pruefung.eingaben, boxen: __pruefung.boxen} : null,
-};
-"""
-
-# The canvas's pixels, as darkness between the window's colour (0) and the text colour (1),
-# for a rectangle given in CSS pixels; the colours are taken as the canvas stores them.
-PIXEL = """
-const [x, y, b, h] = arguments;
-const c = document.getElementById('baum');
-const s = c.width / c.clientWidth;
-const farbe = name => {
-  const probe = document.createElement('canvas').getContext('2d', {willReadFrequently: true});
-  probe.fillStyle = getComputedStyle(document.body)[name];
-  probe.fillRect(0, 0, 1, 1);
-  const p = probe.getImageData(0, 0, 1, 1).data;
-  return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
-};
-const grund = farbe('backgroundColor'), tinte = farbe('color');
-const X = Math.round(x * s), Y = Math.round(y * s);
-const B = Math.max(1, Math.round(b * s)), H = Math.max(1, Math.round(h * s));
-const d = c.getContext('2d').getImageData(X, Y, B, H).data;
-const aus = [];
-for (let i = 0; i < d.length; i += 4) {
-  const l = 0.299 * d[i] + 0.587 * d[i + 1] + 0.114 * d[i + 2];
-  aus.push(Math.min(1, Math.max(0, (grund - l) / (grund - tinte))));
-}
-return {breite: B, hoehe: H, s: s, werte: aus};
-"""
+def akzent(caption):
+    """The underlined letter of a caption: the one after '&'."""
+    return caption[caption.index("&") + 1]
 
 
-class SeitenTest(unittest.TestCase):
-    """A fresh page for every test, in the window's usual size, without emulation."""
+def ohne_marke(caption):
+    return caption.replace("&", "")
 
-    seite = None  # set by each class: QUORBEL or PRUEFSTAND
 
-    def setUp(self):
-        self.d = browser()
-        for befehl, parameter in (("Emulation.clearDeviceMetricsOverride", {}),
-                                  ("Emulation.setTouchEmulationEnabled", {"enabled": False}),
-                                  ("Emulation.setEmulatedMedia", {"features": []})):
-            self.d.execute_cdp_cmd(befehl, parameter)
-        self.oeffne()
-
-    def oeffne(self):
-        self.d.get("about:blank")
-        self.d.get(url(self.seite or QUORBEL))
-        self.warte_js("!document.getElementById('seite').hidden && "
-                      "document.activeElement === document.getElementById('baum')",
-                      "the page shown, the diagram with the keyboard")
-        self.js(BEOBACHTER)
-
-    # ---- looking -----------------------------------------------------------------------------
-
-    def js(self, skript, *argumente):
-        return self.d.execute_script(skript, *argumente)
-
-    def warte_js(self, ausdruck, was, frist=FRIST):
-        return warte(lambda: self.js("return " + ausdruck), was, frist)
-
-    def zustand(self):
-        return self.js(ZUSTAND)
-
-    def pruefung(self):
-        return self.zustand()["pruefung"]
-
-    def nach_zwei_bildern(self):
-        """Returns after two frames: whatever a key set going has happened by then."""
-        self.d.execute_async_script(
-            "const fertig = arguments[0];"
-            "requestAnimationFrame(() => requestAnimationFrame(() => fertig()));")
-
-    def warte_ruhe(self):
-        """Until no command runs (its dialogs included) and the diagram has the keyboard."""
-        return warte(lambda: (lambda z: z if not z["beschaeftigt"] and not z["eingabe"]
-                              and not z["box"] and z["fokus"] == "baum" else None)(self.zustand()),
-                     "the command ended and the diagram has the keyboard")
-
-    def warte_eingabe(self, n):
-        """Until the input dialog has opened for the `n`-th time since the page loaded."""
-        return warte(lambda: (lambda z: z if z["eingabe"] and z["pruefung"]["eingaben"] == n
-                              else None)(self.zustand()), f"input dialog number {n}")
-
-    def warte_box(self, n):
-        return warte(lambda: (lambda z: z if z["box"] and z["pruefung"]["boxen"] == n
-                              else None)(self.zustand()), f"message box number {n}")
-
-    def tinte(self, x, y, b, h, schwelle=0.3):
-        """The pixels of the rectangle (CSS pixels) darker than `schwelle`."""
-        return sum(1 for w in self.js(PIXEL, x, y, b, h)["werte"] if w > schwelle)
-
-    def leinwand(self):
-        return self.js("const c = document.getElementById('baum'); "
-                       "return [c.clientWidth, c.clientHeight, c.width, c.height];")
-
-    def ax_knoten(self):
-        return [k for k in self.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
-                if not k.get("ignored")]
-
-    # ---- doing -------------------------------------------------------------------------------
-
-    def tasten(self, *tasten):
-        ActionChains(self.d).send_keys(*tasten).perform()
-
-    def alt(self, buchstabe):
-        ActionChains(self.d).key_down(Keys.ALT).send_keys(buchstabe).key_up(Keys.ALT).perform()
-
-    def alt_allein(self):
-        ActionChains(self.d).key_down(Keys.ALT).key_up(Keys.ALT).perform()
-
-    def element(self, selektor):
-        return self.d.find_element(By.CSS_SELECTOR, selektor)
-
-    def klicke(self, selektor):
-        ActionChains(self.d).move_to_element(self.element(selektor)).click().perform()
-
-    def tippe(self, text):
-        """Types `text` key by key into the focused field; every character must arrive as one
-        insertion of itself (a character outside the first plane included)."""
-        vorher = len(self.js("return __pruefung.eingetippt"))
-        if text:
-            self.tasten(text)
-        else:
-            self.tasten(Keys.DELETE)
-        eingetippt = self.js("return __pruefung.eingetippt")[vorher:]
-        if text:
-            self.assertEqual(eingetippt, [["insertText", z] for z in text],
-                             "the keys did not type the text one character each")
-        else:
-            self.assertEqual([art for art, _ in eingetippt], ["deleteContentForward"])
-
-    def fuege_ein_ueber_zwischenablage(self, text):
-        """Puts `text` on the clipboard and pastes it into the focused field with Ctrl+V."""
-        self.d.execute_cdp_cmd("Browser.grantPermissions",
-                               {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
-        gelesen = self.d.execute_async_script(
-            "const [text, fertig] = arguments;"
-            "navigator.clipboard.writeText(text).then(() => navigator.clipboard.readText())"
-            "  .then(fertig, e => fertig('<clipboard: ' + e + '>'));", text)
-        self.assertEqual(gelesen, text, "the clipboard did not keep the text as it was written")
-        vorher = len(self.js("return __pruefung.eingetippt"))
-        ActionChains(self.d).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
-        # The page takes the paste itself (through the program's rule); the field's own
-        # insertion must not come as well.
-        self.assertEqual(self.js("return __pruefung.eingetippt")[vorher:], [])
-
-    def fuege_ein(self, text, taste=Keys.F4):
-        """F4 (or F3), `text` typed over the suggestion, Enter; until the command has ended."""
-        n = self.pruefung()["eingaben"] + 1
-        self.tasten(taste)
-        self.warte_eingabe(n)
-        self.tippe(text)
-        self.tasten(Keys.ENTER)
-        return self.warte_ruhe()
-
-    def male_ueber(self):
-        """Paints the whole canvas over in magenta, as a stale picture the program must replace."""
-        self.js("const c = document.getElementById('baum'); const x = c.getContext('2d');"
-                "x.save(); x.setTransform(1, 0, 0, 1, 0, 0); x.fillStyle = '#f0f';"
-                "x.fillRect(0, 0, c.width, c.height); x.restore();")
-
-    def magenta(self):
-        return self.js("const c = document.getElementById('baum');"
-                       "const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
-                       "let n = 0; for (let i = 0; i < d.length; i += 4)"
-                       "  n += d[i] === 255 && d[i + 1] === 0 && d[i + 2] === 255 ? 1 : 0;"
-                       "return n;")
+class MenuSeitenTest(SeitenTest):
+    """A page whose menu items are chosen, and what each one did checked."""
 
     def pruefe_wirkung(self, zeile, mit_maus):
         """Checks what choosing `zeile` did to a window with the tree 50, and closes what it
@@ -423,7 +145,7 @@ def befehle():
     return [z for z in menue() if z["wirkung"] not in ("menue", "trenner")]
 
 
-class MenuTest(SeitenTest):
+class MenuTest(MenuSeitenTest):
     """The menu bar as the expected menu says, and every item's effect, by mouse and by keys."""
 
     def waehle_mit_maus(self, zeile):
@@ -589,7 +311,7 @@ class MenuTest(SeitenTest):
         self.assertEqual((z["offen"], z["menues"]), ([], 0))
 
 
-class FunctionKeyTest(SeitenTest):
+class FunctionKeyTest(MenuSeitenTest):
     """Every function key runs its item, and the page keeps it from the browser; a key without an
     item is left to the browser and does nothing of the program's."""
 
@@ -665,7 +387,10 @@ class DialogTest(SeitenTest):
                 self.assertEqual((z["beschreibung"], z["pruefung"]["boxen"]), ("Integer-Baum: 50", 0))
 
     # While a dialog or a box is open the window's keys do nothing: no second dialog, no box,
-    # no menu; the dialog keeps its text.
+    # no menu; the dialog keeps its text. And the browser does not have them either (F3 would
+    # search, F5 reload the page and lose the tree, F7 and F10 open the browser's own things):
+    # the page keeps each of them from it. (That a real key press then does nothing in the
+    # browser is RealKeyTest's, in a browser with a window.)
     def test_window_keys_do_nothing_while_a_dialog_is_open(self):
         self.fuege_ein("50")
         for offen in ("input dialog", "box"):
@@ -678,10 +403,15 @@ class DialogTest(SeitenTest):
                     self.tasten(Keys.F7)
                     self.warte_box(vorher["boxen"] + 1)
                 davor = self.zustand()
+                gedrueckt = len(self.js("return __pruefung.tasten"))
                 for taste in (Keys.F3, Keys.F4, Keys.F5, Keys.F7, Keys.F10):
                     self.tasten(taste)
                 self.alt_allein()
                 self.nach_zwei_bildern()
+                # (Alt alone is the window's when it is let go: its going down is nobody's.)
+                self.assertEqual(self.js("return __pruefung.tasten")[gedrueckt:],
+                                 [[t, True] for t in ("F3", "F4", "F5", "F7", "F10")]
+                                 + [["Alt", False]])
                 z = self.zustand()
                 for schluessel in ("eingabe", "box", "titel", "prompt", "feld", "boxText",
                                    "offen", "menues", "pruefung", "fokus"):
@@ -741,7 +471,8 @@ class DialogTest(SeitenTest):
 
 
 class WindowTest(SeitenTest):
-    """The window: title, language, the diagram filling the window below the menu bar."""
+    """The window: title, language, the diagram filling the window below the menu bar but for
+    the frame of two pixels where its focus is shown."""
 
     def test_title_language_and_layout(self):
         self.assertEqual(self.d.title, "Suchbaum-Demonstration")
@@ -749,9 +480,7 @@ class WindowTest(SeitenTest):
         for breite, hoehe, verhaeltnis in ((1280, 800, 1), (800, 600, 1), (640, 480, 2),
                                            (1024, 700, 1.5)):
             with self.subTest(size=f"{breite}x{hoehe}@{verhaeltnis}"):
-                self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                    "width": breite, "height": hoehe, "deviceScaleFactor": verhaeltnis,
-                    "mobile": False})
+                self.m.fenster(breite, hoehe, verhaeltnis)
                 warte(lambda: self.js(
                     "const c = document.getElementById('baum');"
                     "return innerWidth === arguments[0] && innerHeight === arguments[1] &&"
@@ -764,7 +493,7 @@ class WindowTest(SeitenTest):
                     return {baum: [r('baum').left, r('baum').top, r('baum').right, r('baum').bottom],
                             menue: r('menue').bottom, fenster: [innerWidth, innerHeight],
                             pixel: [c.width, c.height], css: [c.clientWidth, c.clientHeight]};""")
-                self.assertEqual(lage["baum"], [0, lage["menue"], breite, hoehe])
+                self.assertEqual(lage["baum"], [2, lage["menue"] + 2, breite - 2, hoehe - 2])
                 self.assertGreater(lage["menue"], 10)
                 # The picture has the screen's pixels, not the CSS pixels stretched.
                 self.assertEqual(lage["pixel"], [round(lage["css"][0] * verhaeltnis),
@@ -780,66 +509,30 @@ class WorkedExampleTest(SeitenTest):
     def test_worked_example(self):
         for verhaeltnis in (1, 2):
             with self.subTest(device_pixel_ratio=verhaeltnis):
-                self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                    "width": 800, "height": 600, "deviceScaleFactor": verhaeltnis, "mobile": False})
+                self.m.fenster(804, 600, verhaeltnis)
                 self.oeffne()
                 oben = self.js("return document.getElementById('baum').getBoundingClientRect().top")
-                self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                    "width": 800, "height": round(oben) + 400, "deviceScaleFactor": verhaeltnis,
-                    "mobile": False})
+                self.m.fenster(804, round(oben) + 402, verhaeltnis)
                 # The page makes its picture anew on the resize event, which comes after the new
                 # size is in force.
                 warte(lambda: self.leinwand() == [800, 400, 800 * verhaeltnis, 400 * verhaeltnis],
                       "a canvas of 800 x 400 CSS pixels at the ratio")
                 for schluessel in ("50", "30", "70", "20", "40", "80"):
                     self.fuege_ein(schluessel)
-                self.pruefe_bild(verhaeltnis)
-
-    def pruefe_bild(self, verhaeltnis):
-        w, e = 800, 400 // 3
-        orte = {"50": (w // 2, 0), "30": (w // 2 - w // 4, e), "70": (w // 2 + w // 4, e),
-                "20": (w // 2 - w // 4 - w // 8, 2 * e), "40": (w // 2 - w // 4 + w // 8, 2 * e),
-                "80": (w // 2 + w // 4 + w // 8, 2 * e)}
-        for text, (x, y) in orte.items():
-            self.assertGreater(self.tinte(x - 7, y, 14, 15), 10 * verhaeltnis ** 2, text)
-        self.assertEqual(self.tinte(w // 2 + w // 4 - w // 8 - 7, 2 * e, 14, 15), 0,
-                         "70 has no left child")
-        # Each line crosses the row halfway down between its two levels once, between the x of
-        # its parent and of its child; a line of one CSS pixel covers, in a row, its width times
-        # its length over its height: at ratio 2, twice as many device pixels, some of them
-        # whole (sharp, not a stretched picture).
-        linien = [("50", "30"), ("50", "70"), ("30", "20"), ("30", "40"), ("70", "80")]
-        for eltern, kind in linien:
-            (x1, y1), (x2, y2) = orte[eltern], orte[kind]
-            zeile = (y1 + 15 + y2) // 2
-            links, rechts = min(x1, x2) + 8, max(x1, x2) - 8
-            reihe = self.js(PIXEL, links, zeile, rechts - links, 1 / verhaeltnis)
-            werte = reihe["werte"]
-            laeufe = re.findall(r"1+", "".join("1" if v > 0.05 else "0" for v in werte))
-            self.assertEqual(len(laeufe), 1, f"line {eltern}-{kind}: {len(laeufe)} runs of ink")
-            dy = y2 - (y1 + 15)
-            erwartet = verhaeltnis * ((x2 - x1) ** 2 + dy ** 2) ** 0.5 / dy
-            masse = sum(werte)
-            self.assertTrue(0.7 * erwartet < masse < 1.35 * erwartet,
-                            f"line {eltern}-{kind}: {masse:.2f} device pixels, expected {erwartet:.2f}")
-            if verhaeltnis == 2:
-                self.assertGreater(max(werte), 0.8, f"line {eltern}-{kind} is blurred")
-        # No line where 70 has no left child.
-        self.assertEqual(self.tinte(w // 2 + 8, (e + 15 + 2 * e) // 2, w // 8 - 16, 1, 0.05), 0)
-        self.assertEqual(
-            self.zustand()["beschreibung"],
-            "Integer-Baum: 50 (links 30 (links 20, rechts 40), rechts 70 (rechts 80))")
+                self.pruefe_beispiel(verhaeltnis)
 
 
 class ConformanceTest(SeitenTest):
     """Every row of the conformance table through the page's real dialogs, typed key by key or
     pasted through the clipboard, with one expected result per row as on every backend."""
 
-    seite = None  # PRUEFSTAND, set in main
+    @property
+    def seite(self):
+        return Lauf.pruefstand
 
     def test_every_row(self):
         faelle = tabelle()[0]
-        programm = pathlib.Path(PRUEFSTAND).stem
+        programm = pathlib.Path(Lauf.pruefstand).stem
         gelaufen = 0
         for n, fall in enumerate(faelle):
             with self.subTest(row=fall["name"]):
@@ -888,7 +581,7 @@ class ConformanceTest(SeitenTest):
             z = self.warte_ruhe()
         self.assertEqual(z["pruefung"], {"eingaben": vorher["eingaben"] + len(fall["dialoge"]),
                                          "boxen": vorher["boxen"] + (fall["ergebnis"] != "gezeichnet")})
-        baum = self.js("return UTF8ToString(Module._quorbel_test_baum())")
+        baum = self.baum()
         if fall["baum"].startswith("~"):
             self.assertRegex(baum, "^(?:" + fall["baum"][1:] + ")$")
         else:
@@ -897,6 +590,12 @@ class ConformanceTest(SeitenTest):
 
 class AccessibilityTest(SeitenTest):
     """The page as Chromium gives it to a screen reader: its accessibility tree."""
+
+    MASCHINEN = ("chromium",)
+
+    def ax_knoten(self):
+        return [k for k in self.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+                if not k.get("ignored")]
 
     def diagramm(self):
         knoten = [k for k in self.ax_knoten() if k.get("role", {}).get("value") == "image"]
@@ -1023,7 +722,9 @@ class AccessibilityTest(SeitenTest):
 
 
 class TouchTest(SeitenTest):
-    """A finger on a tablet: a coarse pointer, no hover, taps."""
+    """A finger on a tablet: a coarse pointer, no hover, taps (Chromium's touch emulation)."""
+
+    MASCHINEN = ("chromium",)
 
     def setUp(self):
         super().setUp()
@@ -1107,16 +808,10 @@ class TouchTest(SeitenTest):
 
 
 class PrivacyTest(SeitenTest):
-    """Nothing leaves the machine and nothing is kept."""
+    """Nothing leaves the device and nothing is kept."""
 
-    # Every request the browser makes from navigating to the page to the end of its use: the
-    # one allowed is the page's own file, loaded as the document. A data: address counts too
-    # (the WebAssembly inside the page is compiled from its bytes, not fetched).
-    def test_no_request_while_loading_and_using_the_page(self):
-        self.d.get("about:blank")
-        self.d.get_log("performance")
-        self.d.get_log("browser")
-        self.oeffne()
+    def benutze(self):
+        """What a lesson does with the page: keys inserted and deleted, a box, a new tree."""
         self.fuege_ein("50")
         self.fuege_ein("30")
         self.fuege_ein("30", Keys.F3)
@@ -1127,6 +822,22 @@ class PrivacyTest(SeitenTest):
         self.alt("b")
         self.tasten("n", "p")
         self.warte_ruhe()
+
+    # No resource fetched while the page is used, as the page itself sees it.
+    def test_no_resource_fetched(self):
+        self.benutze()
+        self.assertEqual(self.js("return performance.getEntriesByType('resource').map(e => e.name)"), [])
+
+    # Every request the browser makes from navigating to the page to the end of its use: the
+    # one allowed is the page's own file, loaded as the document. A data: address counts too
+    # (the WebAssembly inside the page is compiled from its bytes, not fetched).
+    def test_no_request_while_loading_and_using_the_page(self):
+        self.braucht("protokoll", "WebKitWebDriver gives no log of the browser's requests")
+        self.d.get("about:blank")
+        self.d.get_log("performance")
+        self.d.get_log("browser")
+        self.oeffne()
+        self.benutze()
         anfragen = []
         andere = []
         for eintrag in self.d.get_log("performance"):
@@ -1138,7 +849,7 @@ class PrivacyTest(SeitenTest):
             elif methode.startswith("Network.webSocket") or methode.startswith("Network.webTransport") \
                     or methode == "Network.eventSourceMessageReceived":
                 andere.append(methode)
-        self.assertEqual(anfragen, [(url(QUORBEL), "Document")])
+        self.assertEqual(anfragen, [(url(Lauf.quorbel), "Document")])
         self.assertEqual(andere, [])
         # Nor did the page's policy have to refuse anything, and nothing failed.
         meldungen = [m["message"] for m in self.d.get_log("browser") if m["level"] in ("SEVERE", "WARNING")]
@@ -1147,15 +858,17 @@ class PrivacyTest(SeitenTest):
     def test_no_cookie_and_no_storage(self):
         self.fuege_ein("50")
         self.assertEqual(self.d.get_cookies(), [])
-        self.assertEqual(self.d.execute_cdp_cmd("Storage.getCookies", {})["cookies"], [])
+        if "protokoll" in self.m.kann:
+            self.assertEqual(self.d.execute_cdp_cmd("Storage.getCookies", {})["cookies"], [])
         self.assertEqual(self.js("return document.cookie"), "")
         self.assertEqual(self.js("return [localStorage.length, sessionStorage.length]"), [0, 0])
         self.assertEqual(self.d.execute_async_script(
             "const fertig = arguments[0];"
             "indexedDB.databases().then(d => fertig(d.map(x => x.name)), e => fertig(String(e)));"), [])
 
-    # The policy is there, allows nothing by default, and is in force: an image the page would
-    # load is refused.
+    # The policy is there, allows nothing by default but the page's own script and style sheet
+    # by their hashes, its icons inside it and the manifest it makes in memory, and is in
+    # force: an image from a server is refused before it is asked for.
     def test_content_security_policy(self):
         politik = self.js("return [...document.querySelectorAll('meta[http-equiv]')]"
                           ".filter(m => m.httpEquiv.toLowerCase() === 'content-security-policy')"
@@ -1163,15 +876,19 @@ class PrivacyTest(SeitenTest):
         self.assertEqual(len(politik), 1)
         regeln = {r.split()[0]: r.split()[1:] for r in politik[0].split(";") if r.strip()}
         self.assertEqual(regeln.get("default-src"), ["'none'"])
+        self.assertEqual(regeln.get("img-src"), ["data:"])
+        self.assertEqual(regeln.get("manifest-src"), ["blob:"])
         for regel, werte in regeln.items():
             self.assertNotIn("'unsafe-inline'", werte, regel)
             self.assertNotIn("*", werte, regel)
+            for wert in werte:
+                self.assertTrue(wert.startswith("'") or wert in ("data:", "blob:"), f"{regel} {wert}")
         verweigert = self.d.execute_async_script("""
             const fertig = arguments[0];
             document.addEventListener('securitypolicyviolation',
                                       e => fertig(e.effectiveDirective), {once: true});
             const bild = new Image();
-            bild.src = 'data:image/gif;base64,R0lGODlhAQABAAAAACwAAAAAAQABAAA=';""")
+            bild.src = 'http://127.0.0.1:9/bild.png';""")
         self.assertEqual(verweigert, "img-src")
 
 
@@ -1180,10 +897,11 @@ class PrivacyTest(SeitenTest):
 
 def bildschirmfoto(ziel, seite):
     """Ten keys inserted with F4 and Enter in a window of 1280 x 800, saved as a PNG."""
-    d = browser()
+    Lauf.art = MASCHINEN["chromium"]
+    m = maschine()
+    d = m.d
     try:
-        d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                          {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+        m.fenster(1280, 800)
         d.get(url(seite))
         warte(lambda: d.execute_script(
             "return !document.getElementById('seite').hidden && "
@@ -1198,27 +916,52 @@ def bildschirmfoto(ziel, seite):
                 # A suggestion that is in the tree already brings the information box.
                 if d.execute_script("return document.getElementById('box').open"):
                     ActionChains(d).send_keys(Keys.ENTER).perform()
-                return d.execute_script("return !Seite.beschaeftigt")
+                return d.execute_script("return Tasten.zustand === 'frei'")
 
             warte(eingefuegt, "the key inserted")
         bild = d.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
         pathlib.Path(ziel).write_bytes(base64.b64decode(bild))
         print(ziel, d.execute_script("return document.getElementById('baumtext').textContent"))
     finally:
-        tearDownModule()
+        beende_maschine()
+
+
+def tests_fuer(art, muster):
+    """Every test of the classes that run in engine `art`, those of the page's further suites
+    included, matching one of `muster` (unittest's -k) if any is given."""
+    import darstellung_test
+    import tasten_test
+    lader = unittest.TestLoader()
+    if muster:
+        lader.testNamePatterns = [m if "*" in m else f"*{m}*" for m in muster]
+    suite = unittest.TestSuite()
+    for modul in (sys.modules[__name__], tasten_test, darstellung_test):
+        for name in dir(modul):
+            klasse = getattr(modul, name)
+            if isinstance(klasse, type) and issubclass(klasse, SeitenTest) \
+                    and klasse.__module__ == modul.__name__ and art in klasse.MASCHINEN:
+                suite.addTests(lader.loadTestsFromTestCase(klasse))
+    return suite
 
 
 def main():
-    global QUORBEL, PRUEFSTAND
     argumente = sys.argv[1:]
     if argumente[:1] == ["--bildschirmfoto"] and len(argumente) == 3:
         bildschirmfoto(argumente[1], argumente[2])
         return
-    if len(argumente) < 2 or argumente[0].startswith("-"):
+    if len(argumente) < 4 or argumente[0] != "--engine" or argumente[1] not in MASCHINEN:
         sys.exit(__doc__)
-    QUORBEL, PRUEFSTAND = argumente[:2]
-    ConformanceTest.seite = PRUEFSTAND
-    unittest.main(argv=[sys.argv[0]] + argumente[2:], verbosity=2)
+    art = argumente[1]
+    Lauf.art = MASCHINEN[art]
+    Lauf.quorbel, Lauf.pruefstand = argumente[2:4]
+    rest = argumente[4:]
+    muster = [rest[i + 1] for i, a in enumerate(rest) if a == "-k" and i + 1 < len(rest)]
+    try:
+        tabelle()  # read once, before any test has a page open
+        ergebnis = unittest.TextTestRunner(verbosity=2).run(tests_fuer(art, muster))
+    finally:
+        beende_maschine()
+    sys.exit(0 if ergebnis.wasSuccessful() else 1)
 
 
 if __name__ == "__main__":

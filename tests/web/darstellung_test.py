@@ -1,0 +1,320 @@
+"""How the page looks: readable in every colour scheme, a scheme's change shown at once, the
+keyboard's focus shown clear of the picture, the diagram sharp under a pinch, and at home on a
+tablet's home screen. Run by seite_test.py."""
+
+import base64
+import collections
+import functools
+import http.server
+import io
+import json
+import pathlib
+import sys
+import threading
+
+from selenium.webdriver.common.keys import Keys
+
+from browser import Lauf, SeitenTest, warte
+
+
+def leuchtdichte(farbe):
+    """The relative luminance of an sRGB colour, as WCAG reckons it."""
+    def kanal(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (kanal(c) for c in farbe[:3])
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def kontrast(a, b):
+    hell, dunkel = sorted((leuchtdichte(a), leuchtdichte(b)), reverse=True)
+    return (hell + 0.05) / (dunkel + 0.05)
+
+
+def text_kontrast(pixel):
+    """The contrast of a text against the ground it stands on, from the pixels of its own box:
+    the ground is the commonest colour there, the text the colour furthest from it (a glyph's
+    stem is drawn in its full colour)."""
+    grund = collections.Counter(pixel).most_common(1)[0][0]
+    tinte = max(pixel, key=lambda p: kontrast(p, grund))
+    return kontrast(tinte, grund), grund, tinte
+
+
+# The colour schemes, as Chromium emulates them: the media features a system's settings give.
+SCHEMEN = {
+    "light": [],
+    "dark": [{"name": "prefers-color-scheme", "value": "dark"}],
+    "forced light": [{"name": "forced-colors", "value": "active"},
+                     {"name": "prefers-color-scheme", "value": "light"}],
+    "forced dark": [{"name": "forced-colors", "value": "active"},
+                    {"name": "prefers-color-scheme", "value": "dark"}],
+}
+
+# The texts of the page as [selector, what], the box each is read in is its own text's.
+TEXTE_MENUE = [("[data-name=mi_datei] .beschriftung", "menu bar entry"),
+               ("[data-name=mi_bearbeiten] .beschriftung", "open menu bar entry"),
+               ("[data-name=mi_neuerbaum] .beschriftung", "focused menu entry"),
+               ("[data-name=mi_baum] .beschriftung", "menu entry")]
+TEXTE_EINGABE = [("#eingabe-titel", "dialog caption"), ("#eingabe-prompt", "prompt"),
+                 ("#eingabe-ok", "OK"), ("#eingabe-abbrechen", "Abbrechen")]
+TEXTE_BOX = [("#box-titel", "box caption"), ("#box-text", "box text"), ("#box-ok", "box OK")]
+
+
+class ColourSchemeTest(SeitenTest):
+    """Every text and line readable in the light and the dark scheme and in both palettes of
+    forced colours (Windows' high contrast), measured in the pixels Chromium shows."""
+
+    MASCHINEN = ("chromium",)
+
+    def schema(self, name):
+        self.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": SCHEMEN[name]})
+
+    def texte(self, bild, texte):
+        """The contrast of each text, from its own box in the picture."""
+        aus = {}
+        for selektor, was in texte:
+            x0, y0, x1, y1 = (round(v) for v in self.js(
+                "const r = document.createRange();"
+                "r.selectNodeContents(document.querySelector(arguments[0]));"
+                "const b = r.getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom];",
+                selektor))
+            aus[was] = text_kontrast(list(bild.crop((x0, y0, x1, y1)).getdata()))
+        return aus
+
+    def kante(self, bild, selektor):
+        """The contrast of an element's left edge, a line of one pixel, against what lies
+        outside it."""
+        x0, y0, x1, y1 = self.rechteck(selektor)
+        x, y = round(x0), round((y0 + y1) / 2)
+        return kontrast(bild.getpixel((x, y)), bild.getpixel((x - 3, y)))
+
+    def diagramm(self):
+        """The contrast of the diagram's texts and of its lines, from the canvas's pixels: the
+        tree 50 (links 30, rechts 70) on a canvas of 800 x 400."""
+        daten = self.js("""
+            const c = document.getElementById('baum'), x = c.getContext('2d');
+            const feld = (l, t, b, h) => Array.from(x.getImageData(l, t, b, h).data);
+            return {grund: feld(0, 0, 1, 1), text: feld(390, 0, 20, 15), linie: feld(200, 60, 200, 40)};""")
+        farben = {k: [tuple(v[i:i + 3]) for i in range(0, len(v), 4)] for k, v in daten.items()}
+        grund = farben["grund"][0]
+        return {"diagram text": max(kontrast(p, grund) for p in farben["text"]),
+                "diagram line": max(kontrast(p, grund) for p in farben["linie"])}, grund
+
+    def test_every_text_and_line_in_every_scheme(self):
+        for name in SCHEMEN:
+            with self.subTest(scheme=name):
+                gezwungen = name.startswith("forced")
+                self.schema(name)
+                self.m.fenster(804, 600)
+                self.oeffne()
+                oben = self.rechteck("#baum")[1]
+                self.m.fenster(804, round(oben) + 402)
+                for schluessel in ("50", "30", "70"):
+                    self.fuege_ein(schluessel)
+                texte, grund = self.diagramm()
+                # The diagram at 7:1, as the desktop's; under forced colours WCAG's 4.5:1.
+                for was, wert in texte.items():
+                    self.assertGreaterEqual(wert, 4.5 if gezwungen else 7, f"{was}: {wert:.2f}:1 on {grund}")
+
+                self.alt("b")
+                warte(lambda: self.zustand()["offen"] == ["mi_bearbeiten"], "Bearbeiten open")
+                bild = self.bildschirm()
+                texte = self.texte(bild, TEXTE_MENUE)
+                kanten = {"menu's edge": self.kante(bild, "[data-name=mi_bearbeiten] + [role=menu]")}
+                self.tasten(Keys.ESCAPE, Keys.ESCAPE)
+
+                self.tasten(Keys.F4)
+                self.warte_eingabe(4)
+                self.tasten(Keys.END)  # the suggestion no longer selected: the field's own colours
+                bild = self.bildschirm()
+                texte.update(self.texte(bild, TEXTE_EINGABE))
+                feld = self.rechteck("#eingabe-feld")
+                texte["field"] = text_kontrast(list(bild.crop(
+                    (round(feld[0]) + 3, round(feld[1]) + 3, round(feld[0]) + 40, round(feld[3]) - 3)).getdata()))
+                kanten["dialog's edge"] = self.kante(bild, "#eingabe")
+                kanten["OK's edge"] = self.kante(bild, "#eingabe-ok")
+                kanten["Abbrechen's edge"] = self.kante(bild, "#eingabe-abbrechen")
+                self.tasten(Keys.ESCAPE)
+                self.warte_ruhe()
+
+                self.tasten(Keys.F7)
+                self.warte_box(1)
+                texte.update(self.texte(self.bildschirm(), TEXTE_BOX))
+                self.tasten(Keys.ENTER)
+                self.warte_ruhe()
+
+                diagramm = self.diagramm()[0]
+                print(f"\n{name}: texts {min(w for w, _, _ in texte.values()):.1f}:1 at the least, "
+                      f"edges {min(kanten.values()):.1f}:1, diagram's texts {diagramm['diagram text']:.1f}:1 "
+                      f"and lines {diagramm['diagram line']:.1f}:1", file=sys.stderr)
+                for was, (wert, hinten, vorn) in texte.items():
+                    self.assertGreaterEqual(wert, 4.5, f"{was}: {wert:.2f}:1, {vorn} on {hinten}")
+                # Edges: every line 4.5:1 under forced colours; elsewhere a visible edge, 3:1.
+                for was, wert in kanten.items():
+                    self.assertGreaterEqual(wert, 4.5 if gezwungen else 3, f"{was}: {wert:.2f}:1")
+
+    # The system's scheme changes while a tree is drawn: the diagram shows it in the new colours
+    # at once, without a key, and still the same tree.
+    def test_a_change_of_scheme_redraws_the_diagram_at_once(self):
+        self.fuege_ein("50")
+        vorher = self.tinte(0, 0, *self.leinwand()[:2])
+        for name in ("dark", "forced light", "light"):
+            with self.subTest(scheme=name):
+                self.schema(name)
+                farben = self.js("const s = getComputedStyle(document.body); return [s.backgroundColor, s.color];")
+                probe = "const p = document.createElement('canvas').getContext('2d');" \
+                        "p.fillStyle = arguments[0]; p.fillRect(0, 0, 1, 1);" \
+                        "return Array.from(p.getImageData(0, 0, 1, 1).data);"
+                grund = self.js(probe, farben[0])
+                warte(lambda: self.js("return Array.from(document.getElementById('baum')"
+                                      ".getContext('2d').getImageData(0, 0, 1, 1).data)") == grund,
+                      f"the diagram's ground in the {name} scheme")
+                # The same picture: as much ink, give or take the edges of its glyphs and lines,
+                # whose shades fall otherwise between other colours.
+                tinte = self.tinte(0, 0, *self.leinwand()[:2])
+                self.assertLess(abs(tinte - vorher), 0.15 * vorher, "not the same picture")
+                self.assertEqual(self.zustand()["pruefung"], {"eingaben": 1, "boxen": 0})
+
+
+class SameColoursTest(SeitenTest):
+    """The page's light colours are its own, the same in every engine: the window's grey of a
+    desktop and black text, where a browser's own ButtonFace differs (WebKitGTK's is 192 grey)."""
+
+    def test_the_diagram_in_the_pages_colours(self):
+        self.fuege_ein("50")
+        breite = self.leinwand()[0]
+        farben = self.js("""
+            const x = document.getElementById('baum').getContext('2d');
+            const t = x.getImageData(arguments[0] / 2 - 8, 0, 16, 15).data;
+            let dunkelst = [255, 255, 255];
+            for (let i = 0; i < t.length; i += 4)
+              if (t[i] + t[i + 1] + t[i + 2] < dunkelst[0] + dunkelst[1] + dunkelst[2]) dunkelst = [t[i], t[i + 1], t[i + 2]];
+            return [Array.from(x.getImageData(0, 0, 1, 1).data).slice(0, 3), dunkelst];""", breite)
+        self.assertEqual(farben, [[240, 240, 240], [0, 0, 0]])
+
+
+class FocusFrameTest(SeitenTest):
+    """The keyboard's focus on the diagram is a dotted rectangle in the frame round it: visible,
+    and over none of the picture, not over the root's label at the top ("Äpfel", its dots
+    included)."""
+
+    def test_focus_shown_outside_the_picture(self):
+        self.alt("b")
+        self.tasten("n", "s")
+        self.warte_ruhe()
+        self.fuege_ein("Äpfel")
+        self.assertTrue(self.js("return document.getElementById('baum').matches(':focus-visible')"))
+        bild = self.bildschirm()
+        x0, y0, x1, y1 = (round(v) for v in self.rechteck("#baum"))
+        leinwand = self.js("const c = document.getElementById('baum');"
+                           "return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data);")
+        breite = x1 - x0
+        abweichend = [(x, y) for y in range(y1 - y0) for x in range(breite)
+                      if max(abs(a - b) for a, b in zip(bild.getpixel((x0 + x, y0 + y)),
+                                                         leinwand[4 * (y * breite + x):4 * (y * breite + x) + 3])) > 2]
+        self.assertEqual(abweichend[:10], [], "the page shows something else over the picture")
+        # The frame holds the dotted rectangle, in the text's colour.
+        rahmen = [bild.getpixel((x, y0 - 2)) for x in range(x0, x1)]
+        self.assertGreater(sum(1 for p in rahmen if p == (0, 0, 0)), breite // 4)
+        # The root's label is there to be seen, at the top of the picture.
+        self.assertGreater(self.tinte(breite / 2 - 20, 0, 40, 15), 20)
+
+
+class PinchZoomTest(SeitenTest):
+    """A pinch on a tablet zooms the page: the diagram is then drawn again at the zoom's scale,
+    sharp, not a small picture stretched; the same picture, not cleared. (Chromium's page scale,
+    as a pinch sets it.)"""
+
+    MASCHINEN = ("chromium",)
+
+    def test_the_diagram_sharp_under_a_pinch(self):
+        self.m.fenster(804, 600)
+        self.oeffne()
+        oben = self.rechteck("#baum")[1]
+        self.m.fenster(804, round(oben) + 402)
+        for schluessel in ("50", "30", "70", "20", "40", "80"):
+            self.fuege_ein(schluessel)
+        for zoom in (3, 1):
+            with self.subTest(zoom=zoom):
+                self.d.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": zoom})
+                warte(lambda: self.leinwand() == [800, 400, 800 * zoom, 400 * zoom],
+                      f"the picture at {zoom} device pixels per CSS pixel")
+                self.pruefe_beispiel(zoom)
+
+
+class TabletTest(SeitenTest):
+    """At home on an iPad: the field takes text as typed, no overscroll leaves the page, and
+    the page can be kept on the home screen as an app of its own."""
+
+    # Safari would otherwise correct "apfel" to "Apfel" and change the key.
+    def test_the_field_takes_text_as_typed(self):
+        self.assertEqual(self.js("""
+            const f = document.getElementById('eingabe-feld');
+            return ['autocomplete', 'autocorrect', 'autocapitalize', 'spellcheck'].map(a => f.getAttribute(a));"""),
+            ["off", "off", "off", "false"])
+
+    # No pull-to-refresh and no overscroll navigation on the page's surfaces.
+    def test_no_overscroll(self):
+        for selektor in ("html", "body", "#eingabe", "#box"):
+            with self.subTest(element=selektor):
+                self.assertEqual(self.js(
+                    "const s = getComputedStyle(document.querySelector(arguments[0]));"
+                    "return [s.overscrollBehaviorX, s.overscrollBehaviorY];", selektor), ["none", "none"])
+
+    # The tags of a web app, and its icon inside the page: a PNG of 192 pixels, opaque, as a
+    # home screen shows it.
+    def test_home_screen_tags_and_icon(self):
+        from PIL import Image
+        kopf = self.js("""
+            const m = n => [...document.querySelectorAll(`meta[name="${n}"]`)].map(e => [e.content, e.media]);
+            const l = r => document.querySelector(`link[rel="${r}"]`).href;
+            return {capable: m('apple-mobile-web-app-capable'), title: m('apple-mobile-web-app-title'),
+                    theme: m('theme-color'), touch: l('apple-touch-icon'), icon: l('icon')};""")
+        self.assertEqual(kopf["capable"], [["yes", ""]])
+        self.assertEqual(kopf["title"], [["Suchbaum", ""]])
+        self.assertEqual(kopf["theme"], [["#f0f0f0", "(prefers-color-scheme: light)"],
+                                         ["#1f1f1f", "(prefers-color-scheme: dark)"]])
+        praefix = "data:image/png;base64,"
+        self.assertTrue(kopf["touch"].startswith(praefix))
+        bild = Image.open(io.BytesIO(base64.b64decode(kopf["touch"][len(praefix):]))).convert("RGBA")
+        self.assertEqual(bild.size, (192, 192))
+        self.assertEqual({bild.getpixel(p)[3] for p in ((0, 0), (191, 0), (0, 191), (191, 191))}, {255})
+        self.assertTrue(kopf["icon"].startswith("data:image/svg+xml;base64,"))
+
+    # On a server the page has a web app manifest, made in memory: Chromium finds it whole and
+    # the page installable, and still nothing but the page itself is requested.
+    def test_installable_from_a_server(self):
+        self.braucht("protokoll", "WebKitWebDriver cannot read a page's manifest")
+        ordner = str(pathlib.Path(Lauf.quorbel).resolve().parent)
+        server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(StillerServer, directory=ordner))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            adresse = f"http://127.0.0.1:{server.server_port}/quorbel.html"
+            self.d.get("about:blank")
+            self.d.get_log("performance")
+            self.d.get(adresse)
+            self.warte_js("!document.getElementById('seite').hidden", "the page from the server")
+            manifest = warte(lambda: (lambda m: m if m.get("url") else None)(
+                self.d.execute_cdp_cmd("Page.getAppManifest", {})), "the manifest")
+            self.assertEqual(manifest["errors"], [])
+            self.assertTrue(manifest["url"].startswith("blob:"))
+            daten = json.loads(manifest["data"])
+            self.assertEqual((daten["name"], daten["short_name"], daten["display"], daten["start_url"]),
+                             ("Suchbaum-Demonstration", "Suchbaum", "standalone", adresse))
+            self.assertEqual(self.d.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+                             ["installabilityErrors"], [])
+            anfragen = [json.loads(e["message"])["message"]["params"]["request"]["url"]
+                        for e in self.d.get_log("performance")
+                        if json.loads(e["message"])["message"]["method"] == "Network.requestWillBeSent"]
+            self.assertEqual([a for a in anfragen if not a.startswith("blob:")], [adresse])
+        finally:
+            server.shutdown()
+            server.server_close()
+
+
+class StillerServer(http.server.SimpleHTTPRequestHandler):
+    """Serves the build's folder to the test, without a line per request."""
+
+    def log_message(self, *argumente):
+        pass

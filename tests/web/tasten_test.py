@@ -1,0 +1,376 @@
+"""The page as sturdy as a desktop window: keys typed faster than the page shows its dialogs are
+all handled, in order, each where a desktop's message queue would send it; the program's keys in
+a dialog never reach the browser; leaving or reloading the page asks first while there is a tree
+to lose. Run by seite_test.py."""
+
+import json
+import random
+import subprocess
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from browser import Lauf, SeitenTest, warte
+
+
+class Suchbaum:
+    """The search tree as the program builds it, for a model of what a run of keys must give:
+    `groesser(a, b)` asks whether the node's key a is greater than the new key b (true sends b
+    left); a node with two subtrees is deleted by the rightmost node of its left subtree."""
+
+    class Knoten:
+        def __init__(self, schluessel):
+            self.schluessel, self.links, self.rechts = schluessel, None, None
+
+    def __init__(self, groesser, als_text):
+        self.groesser, self.als_text, self.wurzel = groesser, als_text, None
+
+    def einfuegen(self, schluessel):
+        """Inserts the key; false when it is there already."""
+        eltern, knoten = None, self.wurzel
+        while knoten is not None:
+            if knoten.schluessel == schluessel:
+                return False
+            eltern, knoten = knoten, (knoten.links if self.groesser(knoten.schluessel, schluessel)
+                                      else knoten.rechts)
+        neu = Suchbaum.Knoten(schluessel)
+        if eltern is None:
+            self.wurzel = neu
+        elif self.groesser(eltern.schluessel, schluessel):
+            eltern.links = neu
+        else:
+            eltern.rechts = neu
+        return True
+
+    def loeschen(self, schluessel):
+        """Deletes the first node on the descent that holds the key; false when there is none."""
+        gefunden = [False]
+
+        def ab(knoten):
+            if knoten is None:
+                return None
+            if knoten.schluessel == schluessel:
+                gefunden[0] = True
+                return self.ohne_wurzel(knoten)
+            if self.groesser(knoten.schluessel, schluessel):
+                knoten.links = ab(knoten.links)
+            else:
+                knoten.rechts = ab(knoten.rechts)
+            return knoten
+
+        self.wurzel = ab(self.wurzel)
+        return gefunden[0]
+
+    @staticmethod
+    def ohne_wurzel(knoten):
+        if knoten.rechts is None:
+            return knoten.links
+        if knoten.links is None:
+            return knoten.rechts
+        eltern, groesster = None, knoten.links
+        while groesster.rechts is not None:
+            eltern, groesster = groesster, groesster.rechts
+        if eltern is not None:
+            eltern.rechts = groesster.links
+            groesster.links = knoten.links
+        groesster.rechts = knoten.rechts
+        return groesster
+
+    def text(self, knoten=None, wurzel=True):
+        """The notation of the test page's quorbel_test_baum: key(left, right), a dot for none."""
+        knoten = self.wurzel if wurzel else knoten
+        if knoten is None:
+            return "."
+        if knoten.links is None and knoten.rechts is None:
+            return self.als_text(knoten.schluessel)
+        return (f"{self.als_text(knoten.schluessel)}({self.text(knoten.links, False)}, "
+                f"{self.text(knoten.rechts, False)})")
+
+
+def zahlenbaum():
+    return Suchbaum(lambda a, b: a > b, str)
+
+
+def punktbaum():
+    # A point is greater than another only where it is greater in both coordinates.
+    return Suchbaum(lambda a, b: a[0] > b[0] and a[1] > b[1], lambda p: f"({p[0]}|{p[1]})")
+
+
+class Lauf_der_Tasten:
+    """A run of keys and what it must do: the keys, the dialogs and boxes they open, and the tree
+    they leave."""
+
+    def __init__(self, baum):
+        self.baum, self.tasten, self.dialoge, self.boxen = baum, [], 0, 0
+
+    def neuer_baum(self, buchstabe, baum):
+        """Alt+B, N and the kind's letter: a new, empty tree through the menu."""
+        self.tasten += [("alt", "b"), "n", buchstabe]
+        self.baum = baum
+
+    def einfuegen(self, *antworten, abbrechen_bei=None, tippfehler=False):
+        """F4, each answer typed over the suggestion (a digit typed and rubbed out first, for a
+        typo) and confirmed with Enter, or the command cancelled with Escape in dialog
+        `abbrechen_bei`; Enter again to close the box a key already present brings."""
+        self.tasten.append(Keys.F4)
+        for i, antwort in enumerate(antworten):
+            self.dialoge += 1
+            if i == abbrechen_bei:
+                self.tasten += ["7", Keys.ESCAPE]
+                return
+            if tippfehler:
+                self.tasten += ["9", Keys.BACKSPACE]
+            self.tasten += list(antwort) + [Keys.ENTER]
+        schluessel = tuple(int(a) for a in antworten) if len(antworten) > 1 else int(antworten[0])
+        if not self.baum.einfuegen(schluessel):
+            self.boxen += 1
+            self.tasten.append(Keys.ENTER)
+
+    def loeschen(self, antwort):
+        self.tasten += [Keys.F3] + list(antwort) + [Keys.ENTER]
+        self.dialoge += 1
+        if not self.baum.loeschen(int(antwort)):
+            self.boxen += 1
+            self.tasten.append(Keys.ENTER)
+
+    def loeschen_abgebrochen(self):
+        self.tasten += [Keys.F3, Keys.ESCAPE]
+        self.dialoge += 1
+
+    def hinweis(self):
+        """F7, a notice, closed with Enter."""
+        self.tasten += [Keys.F7, Keys.ENTER]
+        self.boxen += 1
+
+
+class TypeAheadTest(SeitenTest):
+    """Keys pressed with no pause, as a class grows a tree with F4 and Enter: every one is
+    handled, in order, none twice, each where a desktop's queue would send it, checked against a
+    model of the keys (the tree, and how many dialogs and boxes opened). Each run once as the
+    page is, and once on a slow device: the program then goes on after each answer only after a
+    delay (the page's one place for that, Dialoge.weiter), so that the keys that come meanwhile
+    wait in the queue and are played into the dialogs that open after them."""
+
+    @property
+    def seite(self):
+        return Lauf.pruefstand
+
+    def laufe(self, lauf, langsam):
+        if langsam:
+            self.js("Dialoge.weiter = f => setTimeout(f, 100);"
+                    "window.__gewartet = 0; const nimm = Tasten.nimm;"
+                    "Tasten.nimm = (e, t) => {"
+                    "  if (Tasten.zustand === 'beschaeftigt' || Tasten.schlange.length) ++__gewartet;"
+                    "  nimm(e, t); };")
+        kette = ActionChains(self.d)
+        for taste in lauf.tasten:
+            if isinstance(taste, tuple):
+                kette.key_down(Keys.ALT).send_keys(taste[1]).key_up(Keys.ALT)
+            else:
+                kette.send_keys(taste)
+        kette.perform()
+        z = self.warte_ruhe(frist=120)
+        self.assertEqual(self.baum(), lauf.baum.text())
+        self.assertEqual(z["pruefung"], {"eingaben": lauf.dialoge, "boxen": lauf.boxen})
+        if langsam:
+            gewartet = self.js("return __gewartet")
+            self.assertGreater(gewartet, len(lauf.tasten) // 10, "too few keys waited in the queue")
+        return z
+
+    def fuer_beide(self, bau):
+        for langsam in (False, True):
+            with self.subTest(slow_device=langsam):
+                self.oeffne()
+                self.laufe(bau(), langsam)
+
+    # Sixty keys inserted as F4, the number, Enter.
+    def test_sixty_insertions_with_no_pause(self):
+        def bau():
+            lauf = Lauf_der_Tasten(zahlenbaum())
+            for zahl in random.Random(24).sample(range(1000), 60):
+                lauf.einfuegen(str(zahl))
+            return lauf
+        self.fuer_beide(bau)
+
+    # Insertions, keys present already, deletions of keys there and not there, cancels by
+    # Escape, a typo rubbed out with Backspace, F5 and a notice, all in one run.
+    def test_mixed_insert_delete_escape_and_boxes(self):
+        def bau():
+            zufall = random.Random(4)
+            lauf = Lauf_der_Tasten(zahlenbaum())
+            for _ in range(45):
+                wahl = zufall.randrange(10)
+                zahl = str(zufall.randrange(25))
+                if wahl < 5:
+                    lauf.einfuegen(zahl, tippfehler=wahl == 4)
+                elif wahl < 7:
+                    lauf.loeschen(zahl)
+                elif wahl == 7:
+                    lauf.einfuegen(zahl, abbrechen_bei=0)
+                elif wahl == 8:
+                    lauf.loeschen_abgebrochen()
+                else:
+                    lauf.tasten.append(Keys.F5)
+            lauf.hinweis()
+            return lauf
+        self.fuer_beide(bau)
+
+    # A tree of points started through the menu by its letters, then points asked in two
+    # dialogs each: the keys for the second dialog come while the first is being answered.
+    def test_points_two_dialogs_each_after_the_menu(self):
+        def bau():
+            zufall = random.Random(7)
+            lauf = Lauf_der_Tasten(zahlenbaum())
+            lauf.neuer_baum("p", punktbaum())
+            for i in range(25):
+                punkt = (str(zufall.randrange(12)), str(zufall.randrange(12)))
+                lauf.einfuegen(*punkt, abbrechen_bei=1 if i % 8 == 7 else None)
+            return lauf
+        self.fuer_beide(bau)
+        self.assertTrue(self.zustand()["beschreibung"].startswith("Punkt-Baum: "))
+
+
+class LeavePageTest(SeitenTest):
+    """Leaving or reloading the page asks first, through the browser's own prompt, while the
+    window holds a tree; never for an empty tree, and not after "Beenden", which asks nothing
+    as on the desktop."""
+
+    def fragt(self):
+        """Whether the page asks before it is left: what it answers the browser's question."""
+        return self.js("const e = new Event('beforeunload', {cancelable: true});"
+                       "dispatchEvent(e); return e.defaultPrevented;")
+
+    def test_asks_only_while_there_is_a_tree(self):
+        schritte = [
+            ("start", lambda: None, False),
+            ("a key inserted", lambda: self.fuege_ein("50"), True),
+            ("a dialog open over it", lambda: (self.tasten(Keys.F4), self.warte_eingabe(2)), True),
+            ("the dialog cancelled", lambda: (self.tasten(Keys.ESCAPE), self.warte_ruhe()), True),
+            ("a new tree", lambda: (self.alt("b"), self.tasten("n", "i"), self.warte_ruhe()), False),
+            ("inserted and deleted again", lambda: (self.fuege_ein("7"), self.fuege_ein("7", Keys.F3)),
+             False),
+            ("inserted once more", lambda: self.fuege_ein("8"), True),
+            ("Beenden", lambda: (self.alt("d"), self.tasten("b"),
+                                 self.warte_js("!document.getElementById('beendet').hidden",
+                                               "the program ended")), False),
+        ]
+        for name, schritt, erwartet in schritte:
+            with self.subTest(step=name):
+                schritt()
+                self.assertEqual(self.fragt(), erwartet)
+
+    # The browser's own prompt comes before a reload with a tree, and none without one (Chromium
+    # logs its prompts; chromedriver accepts a leave-page prompt at once, so the page reloads).
+    def test_browser_prompts_before_a_reload_only_with_a_tree(self):
+        self.braucht("protokoll", "WebKitWebDriver logs no prompt of the browser's")
+        for mit_baum in (False, True):
+            with self.subTest(tree=mit_baum):
+                self.oeffne()
+                if mit_baum:
+                    self.fuege_ein("50")
+                else:
+                    # A key all the same: a browser asks only a page that the user has touched.
+                    self.tasten(Keys.F5)
+                    self.warte_ruhe()
+                self.d.get_log("performance")
+                self.js("setTimeout(() => location.reload(), 0)")
+                warte(lambda: self.js("return !window.__pruefung && "
+                                      "!document.getElementById('seite').hidden"), "the page loaded anew")
+                fragen = [json.loads(e["message"])["message"]["params"].get("type")
+                          for e in self.d.get_log("performance")
+                          if json.loads(e["message"])["message"]["method"] == "Page.javascriptDialogOpening"]
+                self.assertEqual(fragen, ["beforeunload"] if mit_baum else [])
+
+
+class EchteTastenTest(SeitenTest):
+    """Real key presses (xdotool) to Chromium with a window: what a key does in the browser when
+    it leaves the page, which keys sent through WebDriver never show. In WebKitGTK's MiniBrowser
+    the test shell itself reloads on F5 before the page sees the key, which Safari does not do;
+    so these run in Chromium only."""
+
+    MASCHINEN = ()
+
+    def setUp(self):
+        super().setUp()
+        # The browser's window has the X screen's keyboard.
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                        "Suchbaum-Demonstration", "windowactivate", "--sync"], check=True,
+                       timeout=30, stdout=subprocess.DEVNULL)
+        self.js("window.__marke = 1")
+
+    def druecke(self, *tasten):
+        """The keys, one after the other as fast as the X server takes them."""
+        subprocess.run(["xdotool", "key", "--delay", "0", *tasten], check=True, timeout=60)
+
+    def unberuehrt(self):
+        """The page is the one loaded (no reload) and has the keyboard (no find bar, no prompt
+        of caret browsing, no browser menu took it); and its state."""
+        self.nach_zwei_bildern()
+        return self.js("return [window.__marke, document.hasFocus()]"), self.zustand()
+
+
+class RealKeyTest(EchteTastenTest):
+    MASCHINEN = ("chromium-x11",)
+
+    # F5, F3, F7 and F10 in the input dialog and in a box: nothing, as in a desktop's modal
+    # dialog; then F5 in the window redraws, as the program's command.
+    def test_program_keys_in_a_dialog_never_reach_the_browser(self):
+        self.fuege_ein("50")
+        for offen, taste, schliessen in (("input dialog", "F4", "Escape"), ("box", "F7", "Return")):
+            with self.subTest(open=offen):
+                self.druecke(taste)
+                davor = warte(lambda: (lambda z: z if z["eingabe"] or z["box"] else None)(self.zustand()),
+                              f"the {offen}")
+                for schluessel in ("F5", "F3", "F7", "F10"):
+                    self.druecke(schluessel)
+                    seite, z = self.unberuehrt()
+                    self.assertEqual(seite, [1, True], f"{schluessel} left the page or took its keyboard")
+                    for k in ("eingabe", "box", "feld", "fokus", "pruefung", "beschreibung"):
+                        self.assertEqual(z[k], davor[k], f"{schluessel}: {k}")
+                self.druecke(schliessen)
+                self.assertEqual(self.warte_ruhe()["beschreibung"], "Integer-Baum: 50")
+        self.druecke("F5")
+        seite, z = self.unberuehrt()
+        self.assertEqual(seite, [1, True])
+        self.assertEqual(z["beschreibung"], "Integer-Baum: 50")
+
+    # Ctrl+R with a tree: the browser's leave-page prompt (chromedriver accepts it); without a
+    # tree, no prompt.
+    def test_reload_key_asks_first_only_with_a_tree(self):
+        for mit_baum in (False, True):
+            with self.subTest(tree=mit_baum):
+                self.oeffne()
+                self.js("window.__marke = 1")
+                if mit_baum:
+                    self.fuege_ein("50")
+                else:
+                    self.druecke("F5")
+                    self.warte_ruhe()
+                self.d.get_log("performance")
+                self.druecke("ctrl+r")
+                warte(lambda: self.js("return !window.__marke && "
+                                      "!document.getElementById('seite').hidden"), "the page loaded anew")
+                fragen = [json.loads(e["message"])["message"]["params"].get("type")
+                          for e in self.d.get_log("performance")
+                          if json.loads(e["message"])["message"]["method"] == "Page.javascriptDialogOpening"]
+                self.assertEqual(fragen, ["beforeunload"] if mit_baum else [])
+
+
+class RealTypeAheadTest(EchteTastenTest):
+    MASCHINEN = ("chromium-x11",)
+
+    @property
+    def seite(self):
+        return Lauf.pruefstand
+
+    # Fifty insertions typed as fast as the X server takes them: none lost, none twice.
+    def test_fifty_insertions_at_full_speed(self):
+        baum = zahlenbaum()
+        tasten = []
+        for zahl in random.Random(50).sample(range(100, 1000), 50):
+            baum.einfuegen(zahl)
+            tasten += ["F4"] + list(str(zahl)) + ["Return"]
+        self.druecke(*tasten)
+        z = self.warte_ruhe(frist=60)
+        self.assertEqual(self.baum(), baum.text())
+        self.assertEqual(z["pruefung"], {"eingaben": 50, "boxen": 0})
