@@ -259,27 +259,34 @@ class LeavePageTest(SeitenTest):
                 schritt()
                 self.assertEqual(self.fragt(), erwartet)
 
-    # The browser's own prompt comes before a reload with a tree, and none without one (Chromium
-    # logs its prompts; chromedriver accepts a leave-page prompt at once, so the page reloads).
+    # The browser's own prompt comes before a reload with a tree, and none without one.
     def test_browser_prompts_before_a_reload_only_with_a_tree(self):
         self.braucht("protokoll", "WebKitWebDriver logs no prompt of the browser's")
-        for mit_baum in (False, True):
-            with self.subTest(tree=mit_baum):
-                self.oeffne()
-                if mit_baum:
-                    self.fuege_ein("50")
-                else:
-                    # A key all the same: a browser asks only a page that the user has touched.
-                    self.tasten(Keys.F5)
-                    self.warte_ruhe()
-                self.d.get_log("performance")
-                self.js("setTimeout(() => location.reload(), 0)")
-                warte(lambda: self.js("return !window.__pruefung && "
-                                      "!document.getElementById('seite').hidden"), "the page loaded anew")
-                fragen = [json.loads(e["message"])["message"]["params"].get("type")
-                          for e in self.d.get_log("performance")
-                          if json.loads(e["message"])["message"]["method"] == "Page.javascriptDialogOpening"]
-                self.assertEqual(fragen, ["beforeunload"] if mit_baum else [])
+        pruefe_nachfrage_beim_neuladen(
+            self, lambda: self.js("setTimeout(() => location.reload(), 0)"),
+            lambda: (self.tasten(Keys.F5), self.warte_ruhe()))
+
+
+def pruefe_nachfrage_beim_neuladen(test, neu_laden, beruehren):
+    """Loads the page anew by `neu_laden`, once with the tree 50 in it and once with none (but
+    touched by `beruehren`: a browser asks only a page that the user has touched), and checks
+    the prompts the browser showed meanwhile (Chromium logs them; chromedriver accepts a
+    leave-page prompt at once, so the page is loaded anew)."""
+    for mit_baum in (False, True):
+        with test.subTest(tree=mit_baum):
+            test.oeffne()
+            if mit_baum:
+                test.fuege_ein("50")
+            else:
+                beruehren()
+            test.d.get_log("performance")
+            neu_laden()
+            warte(lambda: test.js("return !window.__pruefung && "
+                                  "!document.getElementById('seite').hidden"), "the page loaded anew")
+            nachrichten = [json.loads(e["message"])["message"] for e in test.d.get_log("performance")]
+            fragen = [n["params"].get("type") for n in nachrichten
+                      if n["method"] == "Page.javascriptDialogOpening"]
+            test.assertEqual(fragen, ["beforeunload"] if mit_baum else [])
 
 
 class EchteTastenTest(SeitenTest):
@@ -334,26 +341,10 @@ class RealKeyTest(EchteTastenTest):
         self.assertEqual(seite, [1, True])
         self.assertEqual(z["beschreibung"], "Integer-Baum: 50")
 
-    # Ctrl+R with a tree: the browser's leave-page prompt (chromedriver accepts it); without a
-    # tree, no prompt.
+    # Ctrl+R with a tree: the browser's leave-page prompt; without a tree, no prompt.
     def test_reload_key_asks_first_only_with_a_tree(self):
-        for mit_baum in (False, True):
-            with self.subTest(tree=mit_baum):
-                self.oeffne()
-                self.js("window.__marke = 1")
-                if mit_baum:
-                    self.fuege_ein("50")
-                else:
-                    self.druecke("F5")
-                    self.warte_ruhe()
-                self.d.get_log("performance")
-                self.druecke("ctrl+r")
-                warte(lambda: self.js("return !window.__marke && "
-                                      "!document.getElementById('seite').hidden"), "the page loaded anew")
-                fragen = [json.loads(e["message"])["message"]["params"].get("type")
-                          for e in self.d.get_log("performance")
-                          if json.loads(e["message"])["message"]["method"] == "Page.javascriptDialogOpening"]
-                self.assertEqual(fragen, ["beforeunload"] if mit_baum else [])
+        pruefe_nachfrage_beim_neuladen(self, lambda: self.druecke("ctrl+r"),
+                                       lambda: (self.druecke("F5"), self.warte_ruhe()))
 
 
 class RealTypeAheadTest(EchteTastenTest):
