@@ -37,7 +37,8 @@ bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt
     void* block = Dialog_Frage(c.Daten(), c.Laenge(), p.Daten(), p.Laenge(), t.Daten(), t.Laenge());
     if (block == nullptr)
         return false;
-    text = Antwort(AusJs(block));
+    const TJsBlock antwort(block);
+    text = Antwort(antwort.Ansicht());
     return true;
 }
 
@@ -58,19 +59,28 @@ void TNativDialoge::Fehlerbox(std::string_view text)
 
 /// A paste into the field, which the page does not let the field take itself: `neu` in place
 /// of the selection from `anfang` to `ende` of `text`, by the rule of gui/eingabe.h. Both texts
-/// are blocks from the page.
+/// are blocks from the page. Should the rule fail (no memory), the field stays as it is.
 extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_feld_setze(void* text, std::size_t anfang,
-                                                        std::size_t ende, void* neu)
+                                                        std::size_t ende, void* neu) noexcept
 {
-    const std::u16string feld = AusJs(text);
-    ZeigeFeld(Setze(feld, anfang, ende, AusJs(neu)));
+    const TJsBlock feld(text);
+    const TJsBlock eingefuegt(neu);
+    try {
+        ZeigeFeld(Setze(feld.Ansicht(), anfang, ende, eingefuegt.Ansicht()));
+    } catch (...) {
+    }
 }
 
 /// Any other change of the field, after the field has made it: typed, dropped, an input
 /// method's text, or a key that waited in the page's queue. Both texts are blocks from the page.
+/// Should the rule fail (no memory), the field stays as the browser made it.
 extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_feld_aenderung(void* vorher, void* nachher,
-                                                            std::size_t schreibmarke)
+                                                            std::size_t schreibmarke) noexcept
 {
-    const std::u16string alt = AusJs(vorher);
-    ZeigeFeld(Aenderung(alt, AusJs(nachher), schreibmarke));
+    const TJsBlock alt(vorher);
+    const TJsBlock neu(nachher);
+    try {
+        ZeigeFeld(Aenderung(alt.Ansicht(), neu.Ansicht(), schreibmarke));
+    } catch (...) {
+    }
 }

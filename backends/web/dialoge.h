@@ -1,6 +1,6 @@
 #pragma once
 /// The modal dialogs and message boxes of the program in the browser (see gui/dialoge.h): HTML
-/// dialogs of the page (seite.js), each modal, centred, with the texts of the other backends.
+/// dialogs of the page (dialoge.js), each modal, centred, with the texts of the other backends.
 ///
 /// The input dialog has the caption, the prompt as the label of one field, the field with the
 /// text selected, "OK" (the default, Enter) and "Abbrechen" (Escape too). The commands wait for

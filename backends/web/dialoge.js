@@ -1,7 +1,8 @@
 // The modal dialogs of the page (backends/web/dialoge.h): the input dialog and the message box,
 // HTML <dialog> elements opened with showModal. The program waits for a dialog's answer, suspended
-// through Asyncify, and goes on the moment the user answers, before the browser hands over the
-// next key: so a key pressed right after Enter finds the next dialog open, or the window ready.
+// through Asyncify, and goes on the moment the user answers: everything it does then runs in
+// the same task as the answer (promise reactions), before the browser hands over the next key,
+// so that a key pressed right after Enter finds the next dialog open, or the window ready.
 // Every change of the field goes through the program's rule (gui/eingabe.h), and its answer is
 // taken by that rule.
 //
@@ -22,8 +23,8 @@ mergeInto(LibraryManager.library, {
     /// connects them to the keys' queue.
     beiOeffnen: function () {},
     beiAntwort: function () {},
-    /// How the program goes on after an answer: at once. A test may put a delay here, as a slow
-    /// device would take one, to see the keys wait in the queue meanwhile.
+    /// How the program goes on after an answer: at once. A test may hold it back here, to see the
+    /// keys that come meanwhile wait in the queue.
     weiter: function (fortsetzung) { fortsetzung(); },
 
     el: function (id) { return document.getElementById(id); },
@@ -194,20 +195,33 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // A dialog that cannot be shown counts as cancelled, or as closed: the program, waiting for
+  // it, must go on in any case (Asyncify would not wake it for a failure).
   Dialog_Frage__deps: ['$Dialoge'],
   Dialog_Frage: function (caption, captionLaenge, prompt, promptLaenge, text, textLaenge) {
     return Asyncify.handleAsync(async () => {
-      const antwort = await Dialoge.frage(Texte.lies(caption, captionLaenge),
-                                          Texte.lies(prompt, promptLaenge),
-                                          Texte.lies(text, textLaenge));
-      return antwort === null ? 0 : Texte.block(antwort);
+      try {
+        const antwort = await Dialoge.frage(Texte.lies(caption, captionLaenge),
+                                            Texte.lies(prompt, promptLaenge),
+                                            Texte.lies(text, textLaenge));
+        return antwort === null ? 0 : Texte.block(antwort);
+      } catch (fehler) {
+        console.error(fehler);
+        Dialoge.offen = Dialoge.fertig = null;
+        return 0;
+      }
     });
   },
 
   Dialog_Box__deps: ['$Dialoge'],
   Dialog_Box: function (art, caption, captionLaenge, text, textLaenge) {
     return Asyncify.handleAsync(async () => {
-      await Dialoge.box(art, Texte.lies(caption, captionLaenge), Texte.lies(text, textLaenge));
+      try {
+        await Dialoge.box(art, Texte.lies(caption, captionLaenge), Texte.lies(text, textLaenge));
+      } catch (fehler) {
+        console.error(fehler);
+        Dialoge.offen = Dialoge.fertig = null;
+      }
     });
   },
 

@@ -1,6 +1,6 @@
 #pragma once
 /// The native window of a form in the browser: the page itself. Its title is the form's
-/// caption; the menu bar is built from the form's menu (seite.js draws it: the accelerator
+/// caption; the menu bar is built from the form's menu (menue.js draws it: the accelerator
 /// letters underlined, opened by click, tap and keyboard, with the roles of an accessible menu
 /// bar); the paint box is the canvas below it, which fills the rest of the browser's window, the
 /// state a maximized window has. The page hands a chosen item, and a function key that has an

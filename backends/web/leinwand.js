@@ -60,8 +60,12 @@ mergeInto(LibraryManager.library, {
 
     neu: function (ctx, breite, hoehe, massstab) {
       const el = Leinwand.el();
-      el.width = Math.round(breite * massstab);
-      el.height = Math.round(hoehe * massstab);
+      // Rounded to whole pixels, but never above the most a picture may have (massstabFuer keeps
+      // the scale below it: cut down, the picture stays so).
+      const passt = (breite * massstab + 1) * (hoehe * massstab + 1) <= Leinwand.hoechstensPixel;
+      const runde = passt ? Math.round : Math.floor;
+      el.width = runde(breite * massstab);
+      el.height = runde(hoehe * massstab);
       Leinwand.breite = breite;
       Leinwand.hoehe = hoehe;
       Leinwand.massstab = massstab;

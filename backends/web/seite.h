@@ -2,7 +2,7 @@
 /// The functions of the page that the backend calls: the only way from the program to the
 /// browser (backends/web/*.js). Texts cross one way only: to the page as UTF-16 in the module's
 /// memory, a pointer and a length in units (TJsText); from the page as a block that the program
-/// takes over (AusJs, backends/web/text.h). Numbers are CSS pixels.
+/// takes over (TJsBlock, backends/web/text.h). Numbers are CSS pixels.
 
 #include <cstddef>
 #include <cstdint>

@@ -48,6 +48,14 @@ mergeInto(LibraryManager.library, {
       return t.alt && !t.ctrl && !t.meta && /^[a-z]$/i.test(t.key) && Menueleiste.obenMit(t.key) !== null;
     },
 
+    /// The letter of a key pressed with Alt: the character it typed, or, where Alt (Option on a
+    /// Mac or an iPad's keyboard) made it type another one ("∫" for B), the letter of its key.
+    buchstabe: function (t) {
+      if (/^[a-z]$/i.test(t.key)) return t.key;
+      const taste = /^Key([A-Z])$/.exec(t.code || '');
+      return taste ? taste[1] : t.key;
+    },
+
     /// A key for the window, while no command runs; true when the window used it. A key from
     /// the queue that the window has no use for does nothing, but Tab, which takes the keyboard
     /// from the diagram to the menu bar as the browser's focus order would.
@@ -62,7 +70,7 @@ mergeInto(LibraryManager.library, {
         return true;
       }
       if (t.alt && !t.ctrl && !t.meta && [...t.key].length === 1)
-        return Menueleiste.oeffneMitBuchstabe(t.key) || !t.echt;
+        return Menueleiste.oeffneMitBuchstabe(Seite.buchstabe(t)) || !t.echt;
       if (Menueleiste.hatFokus()) return Menueleiste.taste(t) || !t.echt;
       if (!t.echt && t.key === 'Tab') Menueleiste.eintraege(Menueleiste.leiste())[0].focus();
       return !t.echt;
@@ -118,6 +126,8 @@ mergeInto(LibraryManager.library, {
 
       document.addEventListener('keydown', Tasten.gedrueckt, true);
       document.addEventListener('keyup', Tasten.losgelassen, true);
+      addEventListener('blur', Tasten.vergiss);
+      document.addEventListener('pointerdown', Tasten.vergiss, true);
 
       const leiste = Menueleiste.leiste();
       leiste.addEventListener('click', e => { if (Tasten.zustand === 'frei') Menueleiste.klick(e); });
@@ -155,6 +165,13 @@ mergeInto(LibraryManager.library, {
       };
       addEventListener('resize', passeAn);
       if (window.visualViewport) visualViewport.addEventListener('resize', passeAn);
+      // The window moved to a screen of another pixel ratio, with no change of size: asked anew
+      // for each ratio.
+      const verhaeltnis = () => {
+        matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`)
+          .addEventListener('change', () => { passeAn(); verhaeltnis(); }, {once: true});
+      };
+      verhaeltnis();
       // Another colour scheme: the same picture in the new colours, at once.
       for (const abfrage of ['(prefers-color-scheme: dark)', '(forced-colors: active)'])
         matchMedia(abfrage).addEventListener('change', () => { if (!Seite.beendet) Leinwand.farbenGeaendert(); });
@@ -172,7 +189,12 @@ mergeInto(LibraryManager.library, {
   /// The page's file name without its extension, as a block for the program.
   Seite_Programmname__deps: ['$Seite'],
   Seite_Programmname: function () {
-    const datei = decodeURIComponent(location.pathname.split('/').pop() || '');
+    let datei = location.pathname.split('/').pop() || '';
+    try {
+      datei = decodeURIComponent(datei);
+    } catch (fehler) {
+      // Not UTF-8 (an old server's "B%E4ume.html"): the name as it stands in the address.
+    }
     const punkt = datei.lastIndexOf('.');
     return Texte.block((punkt > 0 ? datei.slice(0, punkt) : datei) || 'quorbel');
   },

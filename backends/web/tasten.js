@@ -8,8 +8,10 @@
 // 'beschaeftigt': a command runs and waits for no one (a dialog has just been answered, the next
 // one is not open yet). A key that comes then waits in the queue, kept from the browser too, and
 // is handed over once the program is ready again: the keys typed after F4 go into the dialog
-// that F4 opens. A key with Ctrl or Cmd never waits: it stays the browser's, as it would be
-// anywhere outside the dialog's field.
+// that F4 opens. In the page as it is, every step after a dialog's answer is done before the
+// browser hands over the next key (dialoge.js), so the queue stays empty; it is there for any
+// step that a browser or a device lets a key come between. A key with Ctrl or Cmd never waits:
+// it stays the browser's, as it would be anywhere outside the dialog's field.
 //
 // Where a key goes is set where the page is wired (backends/web/seite.js): `fenster` and `dialog`
 // take a key and say whether they used it; `programmtaste` tells the program's own keys.
@@ -17,7 +19,7 @@
 mergeInto(LibraryManager.library, {
   $Tasten: {
     zustand: 'frei',
-    /// The keys that wait, in order, as {key, alt, ctrl, meta, shift}.
+    /// The keys that wait, in order, as {key, code, alt, ctrl, meta, shift}.
     schlange: [],
     leert: false,
     /// Alt went down and no other key since: letting it go is "Alt alone".
@@ -29,6 +31,9 @@ mergeInto(LibraryManager.library, {
     aktiv: function () { return true; },
     /// Keys that only modify another one, which wait for nothing.
     MODIFIKATOREN: ['Shift', 'Control', 'Meta', 'AltGraph', 'CapsLock', 'NumLock', 'ScrollLock', 'Fn', 'FnLock', 'OS', 'Hyper', 'Super'],
+    /// The function keys a browser would act on at once (find, reload): kept from it even
+    /// while an input method composes, which may use F6 to F10 for its own conversions.
+    NIE_DES_BROWSERS: ['F3', 'F4', 'F5'],
 
     beschaeftigt: function () { Tasten.zustand = 'beschaeftigt'; },
     /// The program is ready for keys again, in the window ('frei') or in a dialog ('dialog'):
@@ -57,7 +62,12 @@ mergeInto(LibraryManager.library, {
             Tasten.schlange.length = 0;
             break;
           }
-          Tasten.liefere(Object.assign(Tasten.schlange.shift(), {echt: false}));
+          const t = Object.assign(Tasten.schlange.shift(), {echt: false});
+          try {
+            Tasten.liefere(t);
+          } catch (fehler) {
+            console.error(fehler);
+          }
         }
       } finally {
         Tasten.leert = false;
@@ -76,22 +86,32 @@ mergeInto(LibraryManager.library, {
 
     /// keydown, on the whole page before anything else sees it.
     gedrueckt: function (e) {
+      if (!Tasten.aktiv()) return;
       // A key inside an input method's composition is the input method's.
-      if (!Tasten.aktiv() || e.isComposing || e.keyCode === 229) return;
+      if (e.isComposing || e.keyCode === 229) {
+        if (Tasten.NIE_DES_BROWSERS.includes(e.key)) e.preventDefault();
+        return;
+      }
       if (e.key === 'Alt') {
         Tasten.nurAlt = true;
         return;
       }
       Tasten.nurAlt = false;
       if (Tasten.MODIFIKATOREN.includes(e.key)) return;
-      Tasten.nimm(e, {key: e.key, alt: e.altKey, ctrl: e.ctrlKey, meta: e.metaKey, shift: e.shiftKey});
+      // AltGr types a character (on Windows it comes as Ctrl and Alt together): no modifier.
+      const altGr = e.getModifierState && e.getModifierState('AltGraph');
+      Tasten.nimm(e, {key: e.key, code: e.code, alt: e.altKey && !altGr, ctrl: e.ctrlKey && !altGr,
+                      meta: e.metaKey, shift: e.shiftKey});
     },
     /// keyup: only Alt let go with no other key in between counts, as "AltAllein".
     losgelassen: function (e) {
       if (e.key !== 'Alt' || !Tasten.nurAlt) return;
       Tasten.nurAlt = false;
       if (!Tasten.aktiv()) return;
-      Tasten.nimm(e, {key: 'AltAllein', alt: false, ctrl: false, meta: false, shift: false});
+      Tasten.nimm(e, {key: 'AltAllein', code: '', alt: false, ctrl: false, meta: false, shift: false});
     },
+    /// The page lost the keyboard, or a pointer was pressed: a later release of Alt is no
+    /// "Alt alone" (Alt+Tab to another window and back, Alt held while clicking).
+    vergiss: function () { Tasten.nurAlt = false; },
   },
 });

@@ -1,10 +1,10 @@
 #pragma once
 /// The crossing between the program's Windows-1252 texts and the page's JavaScript strings,
 /// which are UTF-16: through the one table of platform/win1252.h. A text goes to the page as its
-/// UTF-16 units in the module's memory, a pointer and a length (texte.js reads it there); a text
-/// comes from the page as a block from malloc, its length in units as a 32-bit number and then
-/// the units, which the program takes over (AusJs). What the user typed crosses further as an
-/// answer (gui/eingabe.h).
+/// UTF-16 units in the module's memory, a pointer and a length (TJsText; texte.js reads it
+/// there); a text comes from the page as a block from malloc, its length in units as a 32-bit
+/// number and then the units, which the program takes over and frees (TJsBlock). What the user
+/// typed crosses further as an answer (gui/eingabe.h).
 
 #include "platform/win1252.h"
 
@@ -25,14 +25,22 @@ private:
     std::u16string utf16;
 };
 
-/// The units of a block from the page, which is freed.
-inline std::u16string AusJs(void* block)
-{
-    std::uint32_t laenge = 0;
-    std::memcpy(&laenge, block, sizeof laenge);
-    std::u16string text(laenge, u'\0');
-    std::memcpy(text.data(), static_cast<const char*>(block) + sizeof laenge,
-                laenge * sizeof(char16_t));
-    std::free(block);
-    return text;
-}
+/// A block from the page, owned: its units, read where they are, until it is freed with it.
+class TJsBlock {
+public:
+    explicit TJsBlock(void* block) noexcept : block(block) {}
+    ~TJsBlock() { std::free(block); }
+    TJsBlock(const TJsBlock&) = delete;
+    TJsBlock& operator=(const TJsBlock&) = delete;
+
+    std::u16string_view Ansicht() const noexcept
+    {
+        std::uint32_t laenge = 0;
+        std::memcpy(&laenge, block, sizeof laenge);
+        return {reinterpret_cast<const char16_t*>(static_cast<const char*>(block) + sizeof laenge),
+                laenge};
+    }
+
+private:
+    void* block;
+};

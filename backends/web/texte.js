@@ -2,7 +2,7 @@
 // module's memory. The program hands a text to the page as a pointer and a length in units
 // (TJsText in backends/web/text.h); the page hands one to the program as a block from malloc,
 // its length in units as a 32-bit number and then the units, which the program takes over and
-// frees (AusJs). A lone surrogate crosses as it is: what becomes of it is the program's rule.
+// frees (TJsBlock). A lone surrogate crosses as it is: what becomes of it is the program's rule.
 
 mergeInto(LibraryManager.library, {
   $Texte__deps: ['malloc'],

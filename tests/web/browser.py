@@ -18,11 +18,14 @@ nothing happened after a key comes after the key's handlers have run (they run w
 dispatched) and after two frames.
 """
 
+import contextlib
+import http.server
 import pathlib
 import re
 import shutil
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 
@@ -67,6 +70,32 @@ def url(pfad):
     return pathlib.Path(pfad).resolve().as_uri()
 
 
+@contextlib.contextmanager
+def server(datei):
+    """Serves the page `datei` on this machine's loopback under any name (a school may call the
+    file what it likes), for as long as the block runs; gives the address of its folder."""
+    inhalt = pathlib.Path(datei).read_bytes()
+
+    class Seite(http.server.BaseHTTPRequestHandler):
+        def do_GET(self):
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html; charset=utf-8")
+            self.send_header("Content-Length", str(len(inhalt)))
+            self.end_headers()
+            self.wfile.write(inhalt)
+
+        def log_message(self, *argumente):
+            pass
+
+    dienst = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Seite)
+    threading.Thread(target=dienst.serve_forever, daemon=True).start()
+    try:
+        yield f"http://127.0.0.1:{dienst.server_port}/"
+    finally:
+        dienst.shutdown()
+        dienst.server_close()
+
+
 # ---- the engines ----------------------------------------------------------------------------
 
 
@@ -75,8 +104,10 @@ class Chromium:
 
     name = "chromium"
     # What it can do beyond WebDriver: emulate screens, touch and colour schemes, give the
-    # accessibility tree and the log of requests and of the page's own prompts.
-    kann = {"pixelverhaeltnis", "touch", "farbschema", "zugangsbaum", "protokoll", "zoom"}
+    # accessibility tree and the log of requests and of the page's own prompts, and send a key
+    # as a given keyboard makes it.
+    kann = {"pixelverhaeltnis", "touch", "farbschema", "zugangsbaum", "protokoll", "zoom",
+            "tasten_senden"}
     argumente = ("--headless=new",)
 
     def __init__(self):
@@ -290,9 +321,9 @@ class SeitenTest(unittest.TestCase):
         if koennen not in self.m.kann:
             self.skipTest(f"{self.m.name}: {warum}")
 
-    def oeffne(self):
+    def oeffne(self, adresse=None):
         self.d.get("about:blank")
-        self.d.get(url(self.seite or Lauf.quorbel))
+        self.d.get(adresse or url(self.seite or Lauf.quorbel))
         self.warte_js("!document.getElementById('seite').hidden && "
                       "document.activeElement === document.getElementById('baum')",
                       "the page shown, the diagram with the keyboard")

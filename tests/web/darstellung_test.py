@@ -4,17 +4,13 @@ tablet's home screen. Run by seite_test.py."""
 
 import base64
 import collections
-import functools
-import http.server
 import io
 import json
-import pathlib
 import sys
-import threading
 
 from selenium.webdriver.common.keys import Keys
 
-from browser import Lauf, SeitenTest, warte
+from browser import Lauf, SeitenTest, server, warte
 
 
 def leuchtdichte(farbe):
@@ -81,6 +77,11 @@ class ColourSchemeTest(SeitenTest):
             aus[was] = text_kontrast(list(bild.crop((x0, y0, x1, y1)).getdata()))
         return aus
 
+    def grund(self, bild, selektor):
+        """The colour an element shows most, its ground."""
+        x0, y0, x1, y1 = (round(v) for v in self.rechteck(selektor))
+        return collections.Counter(bild.crop((x0, y0, x1, y1)).getdata()).most_common(1)[0][0]
+
     def kante(self, bild, selektor):
         """The contrast of an element's left edge, a line of one pixel, against what lies
         outside it."""
@@ -120,7 +121,9 @@ class ColourSchemeTest(SeitenTest):
                 warte(lambda: self.zustand()["offen"] == ["mi_bearbeiten"], "Bearbeiten open")
                 bild = self.bildschirm()
                 texte = self.texte(bild, TEXTE_MENUE)
-                kanten = {"menu's edge": self.kante(bild, "[data-name=mi_bearbeiten] + [role=menu]")}
+                kanten = {"menu's edge": self.kante(bild, "[data-name=mi_bearbeiten] + [role=menu]"),
+                          "focused entry against the menu": kontrast(
+                              self.grund(bild, "[data-name=mi_neuerbaum]"), self.grund(bild, "[data-name=mi_baum]"))}
                 self.tasten(Keys.ESCAPE, Keys.ESCAPE)
 
                 self.tasten(Keys.F4)
@@ -134,6 +137,14 @@ class ColourSchemeTest(SeitenTest):
                 kanten["dialog's edge"] = self.kante(bild, "#eingabe")
                 kanten["OK's edge"] = self.kante(bild, "#eingabe-ok")
                 kanten["Abbrechen's edge"] = self.kante(bild, "#eingabe-abbrechen")
+                # The focus on a button: its ring, outside its edge, against the dialog.
+                self.tasten(Keys.TAB)
+                warte(lambda: self.zustand()["fokus"] == "eingabe-ok", "OK with the focus")
+                x0, y0, x1, y1 = self.rechteck("#eingabe-ok")
+                bild = self.bildschirm()
+                mitte = round((y0 + y1) / 2)
+                kanten["focus ring"] = kontrast(bild.getpixel((round(x0) - 2, mitte)),
+                                                bild.getpixel((round(x0) - 6, mitte)))
                 self.tasten(Keys.ESCAPE)
                 self.warte_ruhe()
 
@@ -147,9 +158,11 @@ class ColourSchemeTest(SeitenTest):
                 print(f"\n{name}: texts {min(w for w, _, _ in texte.values()):.1f}:1 at the least, "
                       f"edges {min(kanten.values()):.1f}:1, diagram's texts {diagramm['diagram text']:.1f}:1 "
                       f"and lines {diagramm['diagram line']:.1f}:1", file=sys.stderr)
+                # The page's own colours at 7:1; the system's, under forced colours, at WCAG's 4.5:1.
                 for was, (wert, hinten, vorn) in texte.items():
-                    self.assertGreaterEqual(wert, 4.5, f"{was}: {wert:.2f}:1, {vorn} on {hinten}")
-                # Edges: every line 4.5:1 under forced colours; elsewhere a visible edge, 3:1.
+                    self.assertGreaterEqual(wert, 4.5 if gezwungen else 7,
+                                            f"{was}: {wert:.2f}:1, {vorn} on {hinten}")
+                # Edges and the focus: every line 4.5:1 under forced colours; elsewhere 3:1.
                 for was, wert in kanten.items():
                     self.assertGreaterEqual(wert, 4.5 if gezwungen else 3, f"{was}: {wert:.2f}:1")
 
@@ -241,20 +254,39 @@ class PinchZoomTest(SeitenTest):
                       f"the picture at {zoom} device pixels per CSS pixel")
                 self.pruefe_beispiel(zoom)
 
+    # A big canvas on a Retina screen, pinched far: the picture has no more than 16 megapixels,
+    # which Safari on iOS allows a canvas, and still shows the tree. (A canvas of 1020 x 742 CSS
+    # pixels is one where both sides, scaled to the limit and rounded, would pass it.)
+    def test_a_far_pinch_keeps_the_picture_within_what_safari_allows(self):
+        self.m.fenster(1024, 800, 2)
+        self.oeffne()
+        oben = self.rechteck("#baum")[1]
+        self.m.fenster(1024, round(oben) + 744, 2)
+        warte(lambda: self.leinwand()[:2] == [1020, 742], "a canvas of 1020 x 742 CSS pixels")
+        self.fuege_ein("50")
+        self.d.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 5})
+        breite, hoehe, pixel_b, pixel_h = warte(
+            lambda: (lambda l: l if l[2] > 2 * l[0] else None)(self.leinwand()), "a sharper picture")
+        self.assertLessEqual(pixel_b * pixel_h, 4096 * 4096)
+        self.assertGreater(pixel_b * pixel_h, 0.99 * 4096 * 4096)
+        self.assertGreater(self.tinte(breite / 2 - 7, 0, 14, 15), 100, "50 is not drawn")
+
 
 class TabletTest(SeitenTest):
     """At home on an iPad: the field takes text as typed, no overscroll leaves the page, and
     the page can be kept on the home screen as an app of its own."""
 
-    # Safari would otherwise correct "apfel" to "Apfel" and change the key.
-    def test_the_field_takes_text_as_typed(self):
+    # Safari would otherwise correct "apfel" to "Apfel" and change the key: the field says it
+    # wants no correction (what Safari then does is not to be seen here).
+    def test_field_declares_no_correction(self):
         self.assertEqual(self.js("""
             const f = document.getElementById('eingabe-feld');
             return ['autocomplete', 'autocorrect', 'autocapitalize', 'spellcheck'].map(a => f.getAttribute(a));"""),
             ["off", "off", "off", "false"])
 
-    # No pull-to-refresh and no overscroll navigation on the page's surfaces.
-    def test_no_overscroll(self):
+    # No pull-to-refresh and no overscroll navigation on the page's surfaces, as the engine
+    # takes the page's style (no gesture can be made here).
+    def test_surfaces_declare_no_overscroll(self):
         for selektor in ("html", "body", "#eingabe", "#box"):
             with self.subTest(element=selektor):
                 self.assertEqual(self.js(
@@ -285,16 +317,11 @@ class TabletTest(SeitenTest):
     # the page installable, and still nothing but the page itself is requested.
     def test_installable_from_a_server(self):
         self.braucht("protokoll", "WebKitWebDriver cannot read a page's manifest")
-        ordner = str(pathlib.Path(Lauf.quorbel).resolve().parent)
-        server = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(StillerServer, directory=ordner))
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        try:
-            adresse = f"http://127.0.0.1:{server.server_port}/quorbel.html"
+        with server(Lauf.quorbel) as ordner:
+            adresse = ordner + "quorbel.html"
             self.d.get("about:blank")
             self.d.get_log("performance")
-            self.d.get(adresse)
-            self.warte_js("!document.getElementById('seite').hidden", "the page from the server")
+            self.oeffne(adresse)
             manifest = warte(lambda: (lambda m: m if m.get("url") else None)(
                 self.d.execute_cdp_cmd("Page.getAppManifest", {})), "the manifest")
             self.assertEqual(manifest["errors"], [])
@@ -308,13 +335,3 @@ class TabletTest(SeitenTest):
                         for e in self.d.get_log("performance")
                         if json.loads(e["message"])["message"]["method"] == "Network.requestWillBeSent"]
             self.assertEqual([a for a in anfragen if not a.startswith("blob:")], [adresse])
-        finally:
-            server.shutdown()
-            server.server_close()
-
-
-class StillerServer(http.server.SimpleHTTPRequestHandler):
-    """Serves the build's folder to the test, without a line per request."""
-
-    def log_message(self, *argumente):
-        pass

@@ -26,8 +26,8 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 
-from browser import (MASCHINEN, PIXEL, Lauf, SeitenTest, beende_maschine, maschine, url,
-                     warte)
+from browser import (MASCHINEN, PIXEL, Lauf, SeitenTest, beende_maschine, maschine, server,
+                     url, warte)
 
 # What a screen reader hears as the kind of an empty tree, by kind (ui/baumarten).
 BAUMNAMEN = ["Integer-Baum", "String-Baum", "Punkt-Baum", "Adress-Baum"]
@@ -310,6 +310,39 @@ class MenuTest(MenuSeitenTest):
         z = self.zustand()
         self.assertEqual((z["offen"], z["menues"]), ([], 0))
 
+    # Alt held while clicking, then let go, is no "Alt alone": the keyboard stays where it is.
+    def test_alt_let_go_after_a_click_stays_with_the_diagram(self):
+        ActionChains(self.d).key_down(Keys.ALT).move_to_element(self.element("#baum")).click() \
+            .key_up(Keys.ALT).perform()
+        self.nach_zwei_bildern()
+        z = self.zustand()
+        self.assertEqual((z["fokus"], z["offen"]), ("baum", []))
+
+    # Option with a letter on a Mac or an iPad's keyboard types another character ("∫" for B):
+    # in the window it opens the menu of the letter's key all the same; in the field it types.
+    def test_option_with_a_menus_letter_as_a_mac_sends_it(self):
+        self.braucht("tasten_senden", "only Chromium's protocol sends a key with a code of its own")
+
+        def option_b():
+            for art in ("keyDown", "keyUp"):
+                self.d.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                    "type": art, "modifiers": 1, "key": "∫", "code": "KeyB", "text": "∫" if art == "keyDown" else "",
+                    "windowsVirtualKeyCode": 66})
+
+        option_b()
+        z = warte(lambda: (lambda z: z if z["offen"] == ["mi_bearbeiten"] else None)(self.zustand()),
+                  "Bearbeiten open")
+        self.assertEqual(z["fokus"], "mi_neuerbaum")
+        self.tasten(Keys.ESCAPE, Keys.ESCAPE)
+        self.tasten(Keys.F4)
+        self.warte_eingabe(1)
+        option_b()
+        self.nach_zwei_bildern()
+        z = self.zustand()
+        self.assertEqual((z["feld"], z["offen"]), ("∫", []))
+        self.tasten(Keys.ESCAPE)
+        self.warte_ruhe()
+
 
 class FunctionKeyTest(MenuSeitenTest):
     """Every function key runs its item, and the page keeps it from the browser; a key without an
@@ -468,6 +501,23 @@ class DialogTest(SeitenTest):
                         self.klicke("#box-ok")
                     z = self.warte_ruhe()
                     self.assertEqual(z["beschreibung"], "Integer-Baum: 50")
+
+
+class TitleTest(SeitenTest):
+    """The application's title, the caption of the plain and the error box, is the page's file
+    name without its extension, as the address names it: "quorbel", or whatever the school
+    called the file, even where the address is no UTF-8 (an old server's "B%E4ume.html")."""
+
+    def test_boxes_captioned_by_the_pages_name(self):
+        with server(Lauf.quorbel) as ordner:
+            for name, titel in (("quorbel.html", "quorbel"), ("Suchb%C3%A4ume.html", "Suchbäume"),
+                                ("B%E4ume.html", "B%E4ume")):
+                with self.subTest(address=name):
+                    self.oeffne(ordner + name)
+                    self.tasten(Keys.F7)
+                    self.assertEqual(self.warte_box(1)["boxTitel"], titel)
+                    self.tasten(Keys.ENTER)
+                    self.warte_ruhe()
 
 
 class WindowTest(SeitenTest):
@@ -875,14 +925,16 @@ class PrivacyTest(SeitenTest):
                           ".map(m => m.content)")
         self.assertEqual(len(politik), 1)
         regeln = {r.split()[0]: r.split()[1:] for r in politik[0].split(";") if r.strip()}
-        self.assertEqual(regeln.get("default-src"), ["'none'"])
-        self.assertEqual(regeln.get("img-src"), ["data:"])
-        self.assertEqual(regeln.get("manifest-src"), ["blob:"])
-        for regel, werte in regeln.items():
-            self.assertNotIn("'unsafe-inline'", werte, regel)
-            self.assertNotIn("*", werte, regel)
-            for wert in werte:
-                self.assertTrue(wert.startswith("'") or wert in ("data:", "blob:"), f"{regel} {wert}")
+        for regel in ("script-src", "style-src"):
+            self.assertRegex(regeln[regel][0], r"^'sha256-[A-Za-z0-9+/]{43}='$", regel)
+        # Exactly this, and nothing wider: the WebAssembly compiled by the browser (and eval for
+        # Safari before 16, which knows no other way to allow that), the icons inside the page,
+        # the manifest made in memory.
+        self.assertEqual(regeln, {
+            "default-src": ["'none'"],
+            "script-src": [regeln["script-src"][0], "'wasm-unsafe-eval'", "'unsafe-eval'"],
+            "style-src": [regeln["style-src"][0]], "img-src": ["data:"], "manifest-src": ["blob:"],
+            "base-uri": ["'none'"], "form-action": ["'none'"]})
         verweigert = self.d.execute_async_script("""
             const fertig = arguments[0];
             document.addEventListener('securitypolicyviolation',

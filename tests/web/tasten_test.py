@@ -102,6 +102,13 @@ class Lauf_der_Tasten:
 
     def __init__(self, baum):
         self.baum, self.tasten, self.dialoge, self.boxen = baum, [], 0, 0
+        # Where in the keys a dialog is answered for the first time.
+        self.erste_antwort = None
+
+    def antworte(self, taste):
+        self.tasten.append(taste)
+        if self.erste_antwort is None:
+            self.erste_antwort = len(self.tasten) - 1
 
     def neuer_baum(self, buchstabe, baum):
         """Alt+B, N and the kind's letter: a new, empty tree through the menu."""
@@ -116,49 +123,56 @@ class Lauf_der_Tasten:
         for i, antwort in enumerate(antworten):
             self.dialoge += 1
             if i == abbrechen_bei:
-                self.tasten += ["7", Keys.ESCAPE]
+                self.tasten.append("7")
+                self.antworte(Keys.ESCAPE)
                 return
             if tippfehler:
                 self.tasten += ["9", Keys.BACKSPACE]
-            self.tasten += list(antwort) + [Keys.ENTER]
+            self.tasten += list(antwort)
+            self.antworte(Keys.ENTER)
         schluessel = tuple(int(a) for a in antworten) if len(antworten) > 1 else int(antworten[0])
         if not self.baum.einfuegen(schluessel):
             self.boxen += 1
             self.tasten.append(Keys.ENTER)
 
     def loeschen(self, antwort):
-        self.tasten += [Keys.F3] + list(antwort) + [Keys.ENTER]
+        self.tasten += [Keys.F3] + list(antwort)
+        self.antworte(Keys.ENTER)
         self.dialoge += 1
         if not self.baum.loeschen(int(antwort)):
             self.boxen += 1
             self.tasten.append(Keys.ENTER)
 
     def loeschen_abgebrochen(self):
-        self.tasten += [Keys.F3, Keys.ESCAPE]
+        self.tasten.append(Keys.F3)
+        self.antworte(Keys.ESCAPE)
         self.dialoge += 1
 
     def hinweis(self):
         """F7, a notice, closed with Enter."""
-        self.tasten += [Keys.F7, Keys.ENTER]
+        self.tasten.append(Keys.F7)
+        self.antworte(Keys.ENTER)
         self.boxen += 1
 
 
 class TypeAheadTest(SeitenTest):
     """Keys pressed with no pause, as a class grows a tree with F4 and Enter: every one is
     handled, in order, none twice, each where a desktop's queue would send it, checked against a
-    model of the keys (the tree, and how many dialogs and boxes opened). Each run once as the
-    page is, and once on a slow device: the program then goes on after each answer only after a
-    delay (the page's one place for that, Dialoge.weiter), so that the keys that come meanwhile
-    wait in the queue and are played into the dialogs that open after them."""
+    model of the keys (the tree, and how many dialogs and boxes opened). Each run twice: as the
+    page is, where the program goes on after an answer before the next key comes; and with the
+    program held after the first answer until every key has come (the page's one place for it,
+    Dialoge.weiter), so that all the keys after that answer wait in the queue and are then
+    played into the dialogs that open after them."""
 
     @property
     def seite(self):
         return Lauf.pruefstand
 
-    def laufe(self, lauf, langsam):
-        if langsam:
-            self.js("Dialoge.weiter = f => setTimeout(f, 100);"
-                    "window.__gewartet = 0; const nimm = Tasten.nimm;"
+    def laufe(self, lauf, gehalten):
+        if gehalten:
+            self.js("window.__gehalten = []; window.__gewartet = 0;"
+                    "Dialoge.weiter = f => __gehalten.push(f);"
+                    "const nimm = Tasten.nimm;"
                     "Tasten.nimm = (e, t) => {"
                     "  if (Tasten.zustand === 'beschaeftigt' || Tasten.schlange.length) ++__gewartet;"
                     "  nimm(e, t); };")
@@ -169,19 +183,21 @@ class TypeAheadTest(SeitenTest):
             else:
                 kette.send_keys(taste)
         kette.perform()
+        if gehalten:
+            self.assertEqual(self.js("return [__gewartet, __gehalten.length]"),
+                             [len(lauf.tasten) - lauf.erste_antwort - 1, 1],
+                             "every key after the first answer waits")
+            self.js("Dialoge.weiter = f => f(); __gehalten.splice(0).forEach(f => f());")
         z = self.warte_ruhe(frist=120)
         self.assertEqual(self.baum(), lauf.baum.text())
         self.assertEqual(z["pruefung"], {"eingaben": lauf.dialoge, "boxen": lauf.boxen})
-        if langsam:
-            gewartet = self.js("return __gewartet")
-            self.assertGreater(gewartet, len(lauf.tasten) // 10, "too few keys waited in the queue")
         return z
 
     def fuer_beide(self, bau):
-        for langsam in (False, True):
-            with self.subTest(slow_device=langsam):
+        for gehalten in (False, True):
+            with self.subTest(held_after_the_first_answer=gehalten):
                 self.oeffne()
-                self.laufe(bau(), langsam)
+                self.laufe(bau(), gehalten)
 
     # Sixty keys inserted as F4, the number, Enter.
     def test_sixty_insertions_with_no_pause(self):
@@ -309,9 +325,14 @@ class EchteTastenTest(SeitenTest):
         """The keys, one after the other as fast as the X server takes them."""
         subprocess.run(["xdotool", "key", "--delay", "0", *tasten], check=True, timeout=60)
 
-    def unberuehrt(self):
-        """The page is the one loaded (no reload) and has the keyboard (no find bar, no prompt
-        of caret browsing, no browser menu took it); and its state."""
+    def druecke_und_warte(self, taste):
+        """Presses `taste` and waits until the page has seen it, or was loaded anew; then says
+        whether the page is the one loaded (no reload) and has the keyboard (no find bar, no
+        prompt of caret browsing, no browser menu took it), and gives its state."""
+        vorher = self.js("return __pruefung.tasten.length")
+        self.druecke(taste)
+        warte(lambda: self.js("return !window.__marke || __pruefung.tasten.length > arguments[0]",
+                              vorher), f"{taste} seen by the page")
         self.nach_zwei_bildern()
         return self.js("return [window.__marke, document.hasFocus()]"), self.zustand()
 
@@ -329,17 +350,17 @@ class RealKeyTest(EchteTastenTest):
                 davor = warte(lambda: (lambda z: z if z["eingabe"] or z["box"] else None)(self.zustand()),
                               f"the {offen}")
                 for schluessel in ("F5", "F3", "F7", "F10"):
-                    self.druecke(schluessel)
-                    seite, z = self.unberuehrt()
+                    seite, z = self.druecke_und_warte(schluessel)
                     self.assertEqual(seite, [1, True], f"{schluessel} left the page or took its keyboard")
                     for k in ("eingabe", "box", "feld", "fokus", "pruefung", "beschreibung"):
                         self.assertEqual(z[k], davor[k], f"{schluessel}: {k}")
                 self.druecke(schliessen)
                 self.assertEqual(self.warte_ruhe()["beschreibung"], "Integer-Baum: 50")
-        self.druecke("F5")
-        seite, z = self.unberuehrt()
+        self.male_ueber()
+        seite, z = self.druecke_und_warte("F5")
         self.assertEqual(seite, [1, True])
-        self.assertEqual(z["beschreibung"], "Integer-Baum: 50")
+        self.assertEqual(self.magenta(), 0, "F5 did not draw the tree anew")
+        self.assertGreater(self.tinte(self.leinwand()[0] / 2 - 7, 0, 14, 15), 10, "50 is not drawn")
 
     # Ctrl+R with a tree: the browser's leave-page prompt; without a tree, no prompt.
     def test_reload_key_asks_first_only_with_a_tree(self):
@@ -362,6 +383,7 @@ class RealTypeAheadTest(EchteTastenTest):
             baum.einfuegen(zahl)
             tasten += ["F4"] + list(str(zahl)) + ["Return"]
         self.druecke(*tasten)
+        warte(lambda: self.pruefung()["eingaben"] == 50, "fifty input dialogs", frist=60)
         z = self.warte_ruhe(frist=60)
         self.assertEqual(self.baum(), baum.text())
         self.assertEqual(z["pruefung"], {"eingaben": 50, "boxen": 0})
