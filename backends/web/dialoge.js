@@ -47,7 +47,10 @@ mergeInto(LibraryManager.library, {
       Dialoge.el('box-titel').textContent = caption;
       Dialoge.el('box-text').textContent = text;
       Dialoge.el('box-symbol').className = ['', 'symbol information', 'symbol fehler'][art];
-      return Dialoge.warte('box', () => Dialoge.el('box-ok').focus());
+      // The focus on the box itself, not on its button: so a screen reader reads its caption
+      // and text once as it opens (the box's name and content; a description, or the button
+      // alone, is not read out), and again when asked where the focus is.
+      return Dialoge.warte('box', () => Dialoge.el('box').focus());
     },
     warte: function (id, fokussiere) {
       return new Promise(fertig => {
@@ -90,8 +93,11 @@ mergeInto(LibraryManager.library, {
         return true;
       }
       if (Dialoge.offen === 'box') {
-        if (t.key === 'Enter' || (t.key === ' ' && !t.echt)) Dialoge.bestaetige();
-        return t.key === 'Enter' || !t.echt;
+        if (t.key === 'Enter' || t.key === ' ') {
+          Dialoge.bestaetige();
+          return true;
+        }
+        return !t.echt;
       }
       const fokus = document.activeElement;
       if (t.key === 'Enter') {

@@ -29,6 +29,12 @@ mergeInto(LibraryManager.library, {
     /// [x, y, text] for a text.
     bild: [],
 
+    /// Empties the live region without a word. A modal dialog hides the page from a screen
+    /// reader, and closing it brings the page back; a region that still held the last tree
+    /// would then be announced again, though nothing changed.
+    verstumme: function () {
+      document.getElementById('ansage').textContent = '';
+    },
     el: function () {
       if (!Leinwand.element) Leinwand.element = document.getElementById('baum');
       return Leinwand.element;
@@ -181,12 +187,15 @@ mergeInto(LibraryManager.library, {
     Leinwand.el().setAttribute('aria-label', Texte.lies(zeiger, laenge));
   },
 
-  /// The diagram's description, the tree as text, which a screen reader is told when it changes,
-  /// as the other backends announce it.
+  /// The tree as text: the diagram's details, which a screen reader reads in its browse mode
+  /// word by word and gives when asked where the focus is, and the live region, which tells it
+  /// once when the tree has changed. A redraw of the same tree says nothing.
   Pb_Beschreibung__deps: ['$Leinwand'],
   Pb_Beschreibung: function (zeiger, laenge) {
     const text = Texte.lies(zeiger, laenge);
-    document.getElementById('baumtext').textContent = text;
+    const details = document.getElementById('baumtext');
+    if (details.textContent === text) return;
+    details.textContent = text;
     document.getElementById('ansage').textContent = text;
   },
 });

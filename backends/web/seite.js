@@ -117,7 +117,10 @@ mergeInto(LibraryManager.library, {
     richteEin: function () {
       Menueleiste.befehl = Seite.fuehreAus;
       Menueleiste.zurueck = () => Leinwand.el().focus();
-      Dialoge.beiOeffnen = () => Tasten.bereit('dialog');
+      Dialoge.beiOeffnen = () => {
+        Leinwand.verstumme();
+        Tasten.bereit('dialog');
+      };
       Dialoge.beiAntwort = () => Tasten.beschaeftigt();
       Tasten.fenster = Seite.fensterTaste;
       Tasten.dialog = Dialoge.taste;

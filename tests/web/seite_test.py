@@ -83,7 +83,7 @@ class MenuSeitenTest(SeitenTest):
         if art == "Nachricht":
             z = self.warte_box(1)
             self.assertEqual((z["boxTitel"], z["boxSymbol"], z["boxText"]), ("quorbel", "", rest))
-            self.assertEqual(z["fokus"], "box-ok")
+            self.assertEqual(z["fokus"], "box")
             if mit_maus:
                 self.klicke("#box-ok")
             else:
@@ -484,7 +484,7 @@ class DialogTest(SeitenTest):
                     z = self.warte_box(1)
                     self.assertEqual((z["boxTitel"], z["boxSymbol"], z["boxText"]),
                                      (titel, symbol, text))
-                    self.assertEqual(z["fokus"], "box-ok")
+                    self.assertEqual(z["fokus"], "box")
                     symbolgroesse = self.js(
                         "const r = document.getElementById('box-symbol').getBoundingClientRect();"
                         "return [r.width, r.height];")
@@ -647,33 +647,47 @@ class AccessibilityTest(SeitenTest):
         return [k for k in self.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
                 if not k.get("ignored")]
 
+    def ax_von(self, selektor):
+        """The element's node in the accessibility tree, and all nodes by their ids."""
+        wurzel = self.d.execute_cdp_cmd("DOM.getDocument", {})["root"]["nodeId"]
+        dom = self.d.execute_cdp_cmd("DOM.querySelector", {"nodeId": wurzel, "selector": selektor})
+        backend = self.d.execute_cdp_cmd("DOM.describeNode", {"nodeId": dom["nodeId"]})["node"]["backendNodeId"]
+        alle = {k["nodeId"]: k for k in self.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]}
+        treffer = [k for k in alle.values() if k.get("backendDOMNodeId") == backend and not k.get("ignored")]
+        self.assertEqual(len(treffer), 1, f"{selektor} in the accessibility tree")
+        return treffer[0], alle
+
+    @staticmethod
+    def text_unter(k, alle):
+        """The text under a node, as a screen reader reads it there, a blank between two
+        elements."""
+        if k.get("role", {}).get("value") == "StaticText":
+            return k.get("name", {}).get("value", "")
+        return " ".join(AccessibilityTest.text_unter(alle[kind], alle)
+                       for kind in k.get("childIds", []) if kind in alle)
+
     def diagramm(self):
-        knoten = [k for k in self.ax_knoten() if k.get("role", {}).get("value") == "image"]
-        self.assertEqual(len(knoten), 1, "one image")
-        k = knoten[0]
-        return (k.get("name", {}).get("value"), k.get("description", {}).get("value"))
+        """The diagram's name, and the text of its details: the tree, which a screen reader
+        reads in browse mode and gives when asked where the focus is."""
+        baum, _ = self.ax_von("#baum")
+        self.assertEqual(baum["role"]["value"], "image")
+        # A description would be said every time the focus comes back to the diagram.
+        self.assertNotIn("description", baum)
+        eigen = {p["name"]: p["value"] for p in baum.get("properties", [])}
+        details, alle = self.ax_von("#baumtext")
+        self.assertEqual([r.get("backendDOMNodeId") for r in eigen.get("details", {}).get("relatedNodes", [])],
+                         [details["backendDOMNodeId"]])
+        return baum.get("name", {}).get("value"), self.text_unter(details, alle)
 
     def ansage(self):
         """The live region: its politeness and the text under it."""
-        alle = {k["nodeId"]: k for k in self.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]}
-        status = [k for k in alle.values() if k.get("role", {}).get("value") == "status"]
-        self.assertEqual(len(status), 1, "one live region")
-        eigenschaften = {p["name"]: p["value"].get("value") for p in status[0].get("properties", [])}
-        texte = []
+        k, alle = self.ax_von("#ansage")
+        # Not a status bar: Orca reads a status bar from a copy of its own, not as it stands.
+        self.assertNotEqual(k.get("role", {}).get("value"), "status")
+        eigenschaften = {p["name"]: p["value"].get("value") for p in k.get("properties", [])}
+        return eigenschaften.get("live"), self.text_unter(k, alle)
 
-        def sammle(k):
-            if k.get("role", {}).get("value") in ("StaticText", "InlineTextBox"):
-                if k.get("role", {}).get("value") == "StaticText":
-                    texte.append(k.get("name", {}).get("value", ""))
-                return
-            for kind in k.get("childIds", []):
-                if kind in alle:
-                    sammle(alle[kind])
-
-        sammle(status[0])
-        return eigenschaften.get("live"), "".join(texte)
-
-    # After every command the diagram's description is the tree as text, and the live region
+    # After every command the diagram's details are the tree as text, and the live region
     # carries the same text, so that it is said.
     def test_diagram_described_after_every_command(self):
         schritte = [
@@ -697,7 +711,8 @@ class AccessibilityTest(SeitenTest):
                     self.assertEqual(gesagt, text)
 
     # The dialog is named by its caption and modal, its field labelled by the prompt; a box is
-    # named by its caption and described by its text.
+    # named by its caption and holds its text, with the focus on the box itself, not described
+    # by the text (which Orca leaves unsaid).
     def test_dialogs_named_and_their_field_labelled_by_its_prompt(self):
         self.fuege_ein("50")
         for taste, caption, prompt in ((Keys.F4, "Einfügen", "Geben Sie die Zahl an:"),
@@ -717,13 +732,14 @@ class AccessibilityTest(SeitenTest):
                 self.warte_ruhe()
         self.tasten(Keys.F7)
         self.warte_box(1)
-        dialog = [k for k in self.ax_knoten()
-                  if k.get("role", {}).get("value") in ("dialog", "alertdialog")]
-        # A description is read as one run of words; how the line break comes through is the
+        box, alle = self.ax_von("#box")
+        eigen = {p["name"]: p["value"].get("value") for p in box.get("properties", [])}
+        # The text is read as one run of words; how the line break comes through is the
         # browser's affair.
-        self.assertEqual([(k["name"]["value"], " ".join(k.get("description", {}).get("value", "").split()))
-                          for k in dialog],
-                         [("quorbel", "Höhenbalance eines Knotens Diese Option ist noch nicht implementiert.")])
+        self.assertEqual((box["role"]["value"], box["name"]["value"], "description" in box,
+                          eigen.get("focused"), " ".join(self.text_unter(box, alle).split())),
+                         ("dialog", "quorbel", False, True,
+                          "quorbel Höhenbalance eines Knotens Diese Option ist noch nicht implementiert. OK"))
         self.tasten(Keys.ENTER)
         self.warte_ruhe()
 
