@@ -29,6 +29,9 @@ void BaueMenue(QWidget& menue, const std::vector<TMenuItem*>& items)
         if (!item->Items.empty()) {
             auto* untermenue = new QMenu(ZuQString(item->Text()), &menue);
             untermenue->setObjectName(QString::fromStdString(item->Name));
+            // The opened menu carries the name of its entry, as a screen reader announces it;
+            // Qt would leave it unnamed.
+            untermenue->setAccessibleName(ZuQString(Beschriftung(item->Text()).text));
             BaueMenue(*untermenue, item->Items);
             aktion = untermenue->menuAction();
         } else {

@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
+#include <QTextLayout>
 
 namespace {
 
@@ -23,6 +24,11 @@ void GanzerLauf(int stelle, int laenge, int* anfang, int* ende)
 
 /// The diagram: a chart whose text is the tree as the window describes it. Nothing in it can
 /// be selected or changed; the caret is only the reading position of a screen reader.
+///
+/// The text is not drawn as such, yet it has a place on the screen: it is laid out as lines
+/// over the diagram, wrapped at its width, in the diagram's font. A screen reader's review of
+/// the screen (Orca's flat review) reads only text that has a place, and so reads the tree
+/// line by line, word by word and character by character, where it is drawn.
 class TDiagrammZugang : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TDiagrammZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Chart) {}
@@ -62,9 +68,55 @@ public:
     }
     int characterCount() const override { return int(Text().size()); }
 
-    // The text is not drawn anywhere as such: no character has a place on the screen.
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    // Lines are those of the layout; words, characters and sentences as Qt finds them.
+    QString textBeforeOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                             int* ende) const override
+    {
+        if (grenze != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(stelle, grenze, anfang, ende);
+        return Zeile(Zeilennummer(stelle) - 1, anfang, ende);
+    }
+    QString textAfterOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                            int* ende) const override
+    {
+        if (grenze != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(stelle, grenze, anfang, ende);
+        return Zeile(Zeilennummer(stelle) + 1, anfang, ende);
+    }
+    QString textAtOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                         int* ende) const override
+    {
+        if (grenze != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(stelle, grenze, anfang, ende);
+        return Zeile(Zeilennummer(stelle), anfang, ende);
+    }
+
+    QRect characterRect(int stelle) const override
+    {
+        const QTextLayout& satz = Satz();
+        if (stelle < 0 || stelle >= characterCount())
+            return {};
+        const QTextLine zeile = satz.lineForTextPosition(stelle);
+        if (!zeile.isValid())
+            return {};
+        const qreal von = zeile.cursorToX(stelle);
+        const qreal bis = zeile.cursorToX(stelle + 1);
+        const QRect r = QRectF(qMin(von, bis), zeile.y(), qAbs(bis - von), zeile.height())
+                            .toAlignedRect();
+        return r.translated(widget()->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint& punkt) const override
+    {
+        const QTextLayout& satz = Satz();
+        const QPointF hier = widget()->mapFromGlobal(punkt);
+        for (int i = 0; i < satz.lineCount(); ++i) {
+            const QTextLine zeile = satz.lineAt(i);
+            if (zeile.rect().contains(hier))
+                return qMin(zeile.xToCursor(hier.x(), QTextLine::CursorOnCharacter),
+                            characterCount() - 1);
+        }
+        return -1;
+    }
     void scrollToSubstring(int, int) override {}
 
     QString attributes(int stelle, int* anfang, int* ende) const override
@@ -76,7 +128,61 @@ public:
 private:
     QString Text() const { return widget()->accessibleDescription(); }
 
+    /// The text laid out over the diagram, made anew when the text, the width or the font
+    /// has changed since the last question.
+    const QTextLayout& Satz() const
+    {
+        const QString text = Text();
+        const int breite = qMax(1, widget()->width());
+        if (satz.text() == text && satzBreite == breite && satz.font() == widget()->font() &&
+            satz.lineCount() > 0)
+            return satz;
+        satz.clearLayout();
+        satz.setText(text);
+        satz.setFont(widget()->font());
+        QTextOption umbruch;
+        umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        satz.setTextOption(umbruch);
+        satzBreite = breite;
+        qreal y = 0;
+        satz.beginLayout();
+        for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+            zeile.setLineWidth(breite);
+            zeile.setPosition(QPointF(0, y));
+            y += zeile.height();
+        }
+        satz.endLayout();
+        return satz;
+    }
+
+    /// The number of the line that holds `stelle` (-2 the caret); the end of the text belongs
+    /// to the last line.
+    int Zeilennummer(int stelle) const
+    {
+        if (stelle == -2)
+            stelle = cursorPosition();
+        const QTextLayout& satz = Satz();
+        const QTextLine zeile = satz.lineForTextPosition(qBound(0, stelle, characterCount()));
+        return zeile.isValid() ? zeile.lineNumber() : satz.lineCount() - 1;
+    }
+
+    /// The line `nummer`, from its first character to the first of the next; none outside.
+    QString Zeile(int nummer, int* anfang, int* ende) const
+    {
+        const QTextLayout& satz = Satz();
+        if (nummer < 0 || nummer >= satz.lineCount()) {
+            *anfang = *ende = -1;
+            return {};
+        }
+        const QTextLine zeile = satz.lineAt(nummer);
+        *anfang = zeile.textStart();
+        *ende = zeile.textStart() + zeile.textLength();
+        return text(*anfang, *ende);
+    }
+
     int schreibmarke = 0;
+    mutable QTextLayout satz;
+    mutable int satzBreite = 0;
 };
 
 /// The input field: what Qt gives a QLineEdit, through the field's public functions, with the

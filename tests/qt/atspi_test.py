@@ -280,6 +280,76 @@ class AtspiTest(unittest.TestCase):
 
         self.assertEqual(p.beende(), 0)
 
+    # The tree's text has a place on the screen, inside the diagram: each character a cell of
+    # its own, from left to right on lines from top to bottom, and the lines those of the
+    # layout; a point in a cell gives its character back. Without a place, a screen reader's
+    # review of the screen (Orca's flat review) skips the text.
+    def test_diagram_text_has_a_place_on_the_screen(self):
+        p = Programm()
+        p.warte_auf_text("Integer-Baum: leer")
+        schluessel = [500, 250, 750, 120, 380, 620, 880, 60, 190, 310, 440, 560, 690, 810, 940]
+        for k in schluessel:
+            xdotool("key", "F4")
+            p.dialog("Einfügen")
+            xdotool("type", "--delay", "10", str(k))
+            xdotool("key", "Return")
+            p.ohne_dialog("Einfügen")
+        diagramm = warte(lambda: (lambda d: d if ganzer_text(d).count(",") >= 6 else None)(
+            p.diagramm()), "the tree of fifteen keys")
+        ganz = ganzer_text(diagramm)
+        text = diagramm.queryText()
+        flaeche = diagramm.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+        zellen = [text.getCharacterExtents(i, pyatspi.DESKTOP_COORDS) for i in range(len(ganz))]
+        for i, (x, y, b, h) in enumerate(zellen):
+            self.assertTrue(h > 0 and (b > 0 or ganz[i] == " "), (i, ganz[i], (x, y, b, h)))
+            self.assertTrue(flaeche.x <= x and x + b <= flaeche.x + flaeche.width and
+                            flaeche.y <= y and y + h <= flaeche.y + flaeche.height,
+                            (i, ganz[i], (x, y, b, h), flaeche))
+        # Lines as the layout wraps the text at the diagram's width; this tree needs several.
+        zeilen, stelle = [], 0
+        while stelle < len(ganz):
+            zeile, von, bis = text.getTextAtOffset(stelle, pyatspi.TEXT_BOUNDARY_LINE_START)
+            self.assertEqual(von, stelle)
+            zeilen.append((zeile, von, bis))
+            stelle = bis
+        self.assertGreater(len(zeilen), 1, "one line: the text is not wrapped")
+        self.assertEqual("".join(z for z, _, _ in zeilen), ganz)
+        for nummer, (_, von, bis) in enumerate(zeilen):
+            oben = {zellen[i][1] for i in range(von, bis)}
+            self.assertEqual(len(oben), 1, f"line {nummer} has cells at {oben}")
+            links = [zellen[i][0] for i in range(von, bis)]
+            self.assertEqual(links, sorted(links), f"line {nummer} does not run left to right")
+            if nummer:
+                self.assertGreater(oben.pop(), zellen[zeilen[nummer - 1][1]][1])
+        vorige, von, bis = text.getTextBeforeOffset(zeilen[1][1], pyatspi.TEXT_BOUNDARY_LINE_START)
+        self.assertEqual((vorige, von, bis), zeilen[0])
+        naechste, von, bis = text.getTextAfterOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)
+        self.assertEqual((naechste, von, bis), zeilen[1])
+        # A range is the cells it covers; the middle of a cell is its character.
+        x, y, b, h = text.getRangeExtents(zeilen[0][1], zeilen[0][2], pyatspi.DESKTOP_COORDS)
+        self.assertEqual((x, y), zellen[0][:2])
+        for i in (0, ganz.index("links"), len(ganz) - 1):
+            x, y, b, h = zellen[i]
+            self.assertEqual(text.getOffsetAtPoint(x + b // 2, y + h // 2, pyatspi.DESKTOP_COORDS), i)
+        self.assertEqual(p.beende(), 0)
+
+    # An opened menu carries the name of its entry, for a screen reader to say where it is.
+    def test_opened_menus_carry_their_names(self):
+        p = Programm()
+        p.warte_auf_text("Integer-Baum: leer")
+        for taste, eintrag, menue in (("alt+b", "Neuer Baum", "Bearbeiten"),
+                                      ("k", "Einfügen", "Knoten")):
+            p.menue((taste, eintrag))
+            gefunden = warte(lambda: finde(p.anwendung, lambda o: o.name == eintrag and
+                                           o.getState().contains(pyatspi.STATE_SHOWING)),
+                             f"the entry {eintrag}")
+            self.assertEqual((gefunden.parent.getRole(), gefunden.parent.name),
+                             (pyatspi.ROLE_POPUP_MENU, menue))
+        for _ in range(3):
+            xdotool("key", "Escape")
+        self.assertEqual(p.beende(), 0)
+
     def test_suggestion_is_read_whole(self):
         p = Programm()
         p.warte_auf_text("Integer-Baum: leer")
