@@ -30,6 +30,9 @@ import time
 import unittest
 import warnings
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sitzung import Sitzung  # noqa: E402
+
 FRIST = 20  # seconds for any one thing to happen
 START = 90  # seconds for the program to start, on a busy machine in the sanitizer build too
 GESAMT = 360  # seconds for the whole run
@@ -67,71 +70,14 @@ def warte(bedingung, was, frist=FRIST):
     raise AssertionError("timed out waiting for %s (last error: %s)" % (was, letzter_fehler))
 
 
-def lies_zeile(fd):
-    """Reads one line from a pipe that a server writes its address to."""
-    zeile = b""
-    while not zeile.endswith(b"\n"):
-        zeichen = os.read(fd, 1)
-        if not zeichen:
-            break
-        zeile += zeichen
-    os.close(fd)
-    return zeile.decode().strip()
-
-
-class Umgebung:
-    """A session bus and a private runtime folder, torn down in reverse order, on the screen
-    that DISPLAY names."""
+class Umgebung(Sitzung):
+    """The session (tests/support/sitzung.py), made this process's own environment: pyatspi
+    connects to the bus that the environment names."""
 
     def __init__(self):
-        self.prozesse = []
-        self.ordner = tempfile.TemporaryDirectory(prefix="quorbel-atspi-")
-        laufzeit = os.path.join(self.ordner.name, "laufzeit")
-        os.mkdir(laufzeit, 0o700)
-        os.environ["XDG_RUNTIME_DIR"] = laufzeit
-        os.environ["HOME"] = self.ordner.name
-        os.environ.pop("QT_QPA_PLATFORM", None)
-        os.environ.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
-
-        lesen, schreiben = os.pipe()
-        self.starte(["dbus-daemon", "--session", "--nofork",
-                     "--print-address=%d" % schreiben], pass_fds=[schreiben],
-                    stderr=subprocess.DEVNULL)
-        os.close(schreiben)
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = lies_zeile(lesen)
-
-        # What a screen reader does on start: switch accessibility on, which starts the
-        # accessibility bus and tells toolkits to serve it.
-        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                        "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
-                        "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
-                       check=True, stdout=subprocess.DEVNULL, timeout=FRIST)
-
-    def starte(self, befehl, **weiteres):
-        prozess = subprocess.Popen(befehl, start_new_session=True, **weiteres)
-        self.prozesse.append(prozess)
-        return prozess
-
-    def beende(self):
-        for prozess in reversed(self.prozesse):
-            for signal_, frist in ((signal.SIGTERM, 5), (signal.SIGKILL, 5)):
-                try:
-                    os.killpg(prozess.pid, signal_)
-                except ProcessLookupError:
-                    pass
-                try:
-                    prozess.wait(frist)
-                    break
-                except subprocess.TimeoutExpired:
-                    continue
-        # The servers' helpers (the accessibility bus and its registry) were handed to this
-        # process when their parents ended; they are gone by now and only need reaping.
-        try:
-            while os.waitpid(-1, os.WNOHANG)[0] > 0:
-                pass
-        except ChildProcessError:
-            pass
-        self.ordner.cleanup()
+        super().__init__("atspi")
+        os.environ.clear()
+        os.environ.update(self.umgebung)
 
 
 UMGEBUNG = None

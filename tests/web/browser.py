@@ -39,6 +39,10 @@ FRIST = 15  # seconds for any one thing to happen on a busy machine
 # The real browser, not Debian's wrapper script /usr/bin/chromium, which adds flags of its own
 # (extensions, remote extensions) that a test has no use for.
 CHROMIUM = "/usr/lib/chromium/chromium"
+# How every test runs it: as root without its sandbox, without a GPU, and without its own
+# connections, which this machine refuses and the network test would count as the page's.
+CHROMIUM_FUER_TESTS = ("--no-sandbox", "--disable-gpu", "--disable-background-networking",
+                       "--disable-component-update", "--disable-sync", "--no-first-run")
 CHROMEDRIVER = "/usr/bin/chromedriver"
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 WEBKITWEBDRIVER = "/usr/bin/WebKitWebDriver"
@@ -114,13 +118,8 @@ class Chromium:
         self.profil = tempfile.mkdtemp(prefix="quorbel-chromium-")
         optionen = webdriver.ChromeOptions()
         optionen.binary_location = CHROMIUM
-        for argument in self.argumente + (
-                "--no-sandbox", "--disable-gpu",
-                # Chromium's own connections: this machine refuses them, and the network test
-                # counts every request.
-                "--disable-background-networking", "--disable-component-update",
-                "--disable-sync", "--no-first-run", "--window-size=1280,800",
-                "--user-data-dir=" + self.profil):
+        for argument in self.argumente + CHROMIUM_FUER_TESTS + (
+                "--window-size=1280,800", "--user-data-dir=" + self.profil):
             optionen.add_argument(argument)
         optionen.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
         # The page's events in the log too: a leave-page prompt is one.
