@@ -28,37 +28,15 @@
 ///    direct call of that kind's Gleich and GroesserAls, the very functions its virtual table
 ///    holds; any other node through the table. In WebAssembly a call through a table costs more
 ///    than the comparison it reaches, and the engine does not inline it.
+///
+/// The compiler's tricks, loading ahead (2) and hiding a value's origin (3), are wrappers of
+/// platform/kniffe.h.
 
+#include "platform/kniffe.h"
 #include "tree/suchbaum.h"
 
 #include <type_traits>
 #include <typeinfo>
-
-// ---- compiler tricks, each behind one wrapper ----------------------------------------------
-
-/// Starts loading the memory at `adresse` into the cache and returns at once. It never faults,
-/// so a null or stale address is harmless. Without GCC or clang it does nothing.
-inline void LadeVoraus(const void* adresse) noexcept
-{
-#if defined(__GNUC__)
-    __builtin_prefetch(adresse);
-#else
-    (void)adresse;
-#endif
-}
-
-/// `wert` unchanged, but the optimizer can no longer see where it came from. A choice made on
-/// the returned value cannot be merged back into a jump on whatever computed `wert`, and so
-/// stays the conditional move it was written as. Costs no instruction; without GCC or clang it
-/// is plain `wert`.
-template <typename T>
-inline T VerbirgHerkunft(T wert) noexcept
-{
-#if defined(__GNUC__)
-    asm("" : "+r"(wert));
-#endif
-    return wert;
-}
 
 // ---- the step ------------------------------------------------------------------------------
 
