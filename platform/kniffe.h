@@ -1,10 +1,13 @@
 #pragma once
 /// The tricks that the program's speed rests on, each behind one named wrapper: a compiler's
-/// builtins. Each wrapper gives the same result on every compiler, with or without its trick;
-/// only the speed differs. Where and why a trick is worth it is explained where it is used
-/// (tree/abstieg_p.h, keys/suchbaumarten.cpp).
+/// builtins and the class check by address. Each wrapper gives the same result on every
+/// compiler, with or without its trick; only the speed differs. Where and why a trick is worth
+/// it is explained where it is used (tree/abstieg_p.h, keys/vergleiche_p.h,
+/// keys/suchbaumarten.cpp).
 
 #include <cstdint>
+#include <type_traits>
+#include <typeinfo>
 
 #if defined(__has_builtin)
 #if __has_builtin(__builtin_bswap32) && __has_builtin(__builtin_bswap64)
@@ -75,4 +78,27 @@ inline T VerbirgHerkunft(T wert) noexcept
     asm("" : "+r"(wert));
 #endif
     return wert;
+}
+
+// ---- the class check by address ------------------------------------------------------------
+
+/// Requires: `T` is a polymorphic class; `klasse` is a class's type_info, or null.
+/// Returns: true when one comparison of addresses shows that `objekt` is of the class `klasse`
+///   itself, not one derived from it; false for any other class, but possibly for that class
+///   too, since one class can have several type_info objects across shared objects. So false
+///   settles nothing, and the caller takes the full check (a dynamic_cast, or type_info
+///   objects compared by name).
+/// Throws: nothing.
+template <class T>
+bool GewissGenau(const T& objekt, const std::type_info* klasse) noexcept
+{
+    static_assert(std::is_polymorphic_v<T>, "only a polymorphic object knows its class");
+    return &typeid(objekt) == klasse;
+}
+
+/// The same for the class `Art`: true shows that `objekt` is an `Art` itself.
+template <class Art, class T>
+bool GewissGenau(const T& objekt) noexcept
+{
+    return GewissGenau(objekt, &typeid(Art));
 }

@@ -29,8 +29,8 @@
 ///    holds; any other node through the table. In WebAssembly a call through a table costs more
 ///    than the comparison it reaches, and the engine does not inline it.
 ///
-/// The compiler's tricks, loading ahead (2) and hiding a value's origin (3), are wrappers of
-/// platform/kniffe.h.
+/// The tricks themselves, the class check by address (1 and 4), loading ahead (2) and hiding
+/// a value's origin (3), are the wrappers of platform/kniffe.h.
 
 #include "platform/kniffe.h"
 #include "tree/suchbaum.h"
@@ -68,7 +68,7 @@ public:
         // derives from TBinBaum once, through TSuchBaum, so the static_cast finds the same
         // object as the dynamic_cast in AlsSuchBaum.)
         TSuchBaum* such;
-        if (&typeid(*teil) == klasse) [[likely]]
+        if (GewissGenau(*teil, klasse)) [[likely]]
             such = static_cast<TSuchBaum*>(teil);
         else
             such = AlsSuchBaum(teil);
@@ -97,7 +97,7 @@ struct TFrage {
     static bool Gleich(const TSuchBaum& knoten, const TSuchBaum& schluessel)
     {
         if constexpr (!std::is_same_v<Art, TSuchBaum>)
-            if (&typeid(knoten) == &typeid(Art)) [[likely]]
+            if (GewissGenau<Art>(knoten)) [[likely]]
                 return static_cast<const Art&>(knoten).Art::Gleich(schluessel);
         return knoten.Gleich(schluessel);
     }
@@ -105,7 +105,7 @@ struct TFrage {
     static bool GroesserAls(const TSuchBaum& knoten, const TSuchBaum& schluessel)
     {
         if constexpr (!std::is_same_v<Art, TSuchBaum>)
-            if (&typeid(knoten) == &typeid(Art)) [[likely]]
+            if (GewissGenau<Art>(knoten)) [[likely]]
                 return static_cast<const Art&>(knoten).Art::GroesserAls(schluessel);
         return knoten.GroesserAls(schluessel);
     }

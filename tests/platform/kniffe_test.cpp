@@ -61,4 +61,36 @@ TEST(BytetauschTest, WorksWhileCompiling)
     static_assert(kniffe_detail::BytetauschPortabel(std::uint32_t{0x01020304}) == 0x04030201);
 }
 
+struct TBasis {
+    virtual ~TBasis() = default;
+};
+struct TFinal final : TBasis {};
+struct TMitte : TBasis {};
+struct TUnten : TMitte {};
+
+// Every object is seen through a reference to the base, as the callers see a node: the check
+// must take the class of the object, not that of the reference.
+TEST(GewissGenauTest, TrueForTheClassItselfOnly)
+{
+    const TBasis basis;
+    const TFinal final;
+    const TMitte mitte;
+    const TUnten unten;
+    const TBasis& b = basis;
+    const TBasis& f = final;
+    const TBasis& m = mitte;
+    const TBasis& u = unten;
+
+    EXPECT_TRUE(GewissGenau<TFinal>(f));
+    EXPECT_TRUE(GewissGenau<TMitte>(m));
+    EXPECT_TRUE(GewissGenau<TBasis>(b));
+    EXPECT_FALSE(GewissGenau<TMitte>(u)); // derived from it is not it
+    EXPECT_FALSE(GewissGenau<TBasis>(f));
+    EXPECT_FALSE(GewissGenau<TFinal>(m));
+
+    EXPECT_TRUE(GewissGenau(u, &typeid(unten)));
+    EXPECT_FALSE(GewissGenau(u, &typeid(mitte)));
+    EXPECT_FALSE(GewissGenau(u, nullptr)); // no class remembered
+}
+
 } // namespace
