@@ -5,6 +5,7 @@
 /// it is explained where it is used (tree/abstieg_p.h, keys/vergleiche_p.h,
 /// keys/suchbaumarten.cpp).
 
+#include <concepts>
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
@@ -36,19 +37,15 @@ constexpr std::uint64_t BytetauschPortabel(std::uint64_t wort) noexcept
 
 /// `wort` with its bytes in the opposite order: the first byte last, the last first. One
 /// instruction where the compiler has a builtin for it, shifts elsewhere.
-constexpr std::uint32_t Bytetausch(std::uint32_t wort) noexcept
+template <class Wort>
+requires std::same_as<Wort, std::uint32_t> || std::same_as<Wort, std::uint64_t>
+constexpr Wort Bytetausch(Wort wort) noexcept
 {
 #if defined(QUORBEL_BYTETAUSCH_EINGEBAUT)
-    return __builtin_bswap32(wort);
-#else
-    return kniffe_detail::BytetauschPortabel(wort);
-#endif
-}
-
-constexpr std::uint64_t Bytetausch(std::uint64_t wort) noexcept
-{
-#if defined(QUORBEL_BYTETAUSCH_EINGEBAUT)
-    return __builtin_bswap64(wort);
+    if constexpr (sizeof wort == 8)
+        return __builtin_bswap64(wort);
+    else
+        return __builtin_bswap32(wort);
 #else
     return kniffe_detail::BytetauschPortabel(wort);
 #endif
