@@ -1,5 +1,6 @@
 #include "gui/eingabe.h"
 
+#include "platform/utf8.h"
 #include "platform/win1252.h"
 
 #include <algorithm>
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace {
-
-constexpr bool Hoch(char16_t z) noexcept { return z >= 0xD800 && z <= 0xDBFF; }
-constexpr bool Tief(char16_t z) noexcept { return z >= 0xDC00 && z <= 0xDFFF; }
 
 constexpr bool Zeilenumbruch(char16_t z) noexcept
 {
@@ -23,7 +21,7 @@ constexpr bool Steuerzeichen(char16_t z) noexcept { return z < 0x20 || (z >= 0x7
 /// Where `text` may be cut at `stelle` or before, so that no pair is split.
 std::size_t Schnitt(std::u16string_view text, std::size_t stelle) noexcept
 {
-    if (stelle > 0 && stelle < text.size() && Hoch(text[stelle - 1]) && Tief(text[stelle]))
+    if (stelle > 0 && stelle < text.size() && BeginntPaar(text, stelle - 1))
         --stelle;
     return stelle;
 }
@@ -33,7 +31,7 @@ std::size_t Einheiten(std::u16string_view text, std::size_t n) noexcept
 {
     std::size_t i = 0;
     for (; i < text.size() && n > 0; ++i, --n)
-        if (Hoch(text[i]) && i + 1 < text.size() && Tief(text[i + 1]))
+        if (BeginntPaar(text, i))
             ++i;
     return i;
 }
@@ -189,7 +187,7 @@ std::size_t Zeichenzahl(std::u16string_view text) noexcept
 {
     std::size_t n = 0;
     for (std::size_t i = 0; i < text.size(); ++i, ++n)
-        if (Hoch(text[i]) && i + 1 < text.size() && Tief(text[i + 1]))
+        if (BeginntPaar(text, i))
             ++i;
     return n;
 }

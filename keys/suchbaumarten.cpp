@@ -1,6 +1,7 @@
 #include "keys/suchbaumarten.h"
 
 #include "keys/vergleiche_p.h"
+#include "platform/kniffe.h"
 #include "platform/sysutils.h"
 #include "tree/suchbaum_t.h"
 
@@ -34,12 +35,8 @@ Wort GrossEndig(const char* zeichen) noexcept
 {
     Wort wort;
     std::memcpy(&wort, zeichen, sizeof wort);
-    if constexpr (std::endian::native == std::endian::little) {
-        if constexpr (sizeof wort == 8)
-            wort = __builtin_bswap64(wort);
-        else
-            wort = __builtin_bswap32(wort);
-    }
+    if constexpr (std::endian::native == std::endian::little)
+        wort = Bytetausch(wort);
     return wort;
 }
 

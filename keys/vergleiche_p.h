@@ -2,6 +2,7 @@
 /// Internal to keys/, for suchbaumarten.cpp alone: the class check with which every
 /// comparison of a key kind takes its argument.
 
+#include "platform/kniffe.h"
 #include "platform/sysutils.h"
 #include "tree/suchbaum.h"
 
@@ -34,7 +35,7 @@ template <typename Art, typename Vergleich>
 requires std::is_final_v<Art>
 bool Vergleiche(const Art& selbst, const TSuchBaum& andere, Vergleich vergleich)
 {
-    if (&typeid(andere) == &typeid(Art)) [[likely]]
+    if (GewissGenau<Art>(andere)) [[likely]]
         return vergleich(selbst, static_cast<const Art&>(andere));
     return VergleicheNachVollerPruefung(selbst, andere, vergleich);
 }

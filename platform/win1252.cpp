@@ -1,5 +1,7 @@
 #include "platform/win1252.h"
 
+#include "platform/utf8.h"
+
 namespace {
 
 using win1252_detail::ByteOderNull;
@@ -10,40 +12,6 @@ char Byte(char32_t zeichen) noexcept
 {
     const char byte = ByteOderNull(zeichen);
     return byte != 0 || zeichen == 0 ? byte : '?';
-}
-
-constexpr char32_t Falsch = 0xFFFFFFFF;
-
-/// Decodes the UTF-8 sequence at `text[i]` and sets `laenge` to the bytes it takes: a lead
-/// byte with the continuation bytes that follow it, at most as many as it announces, or a
-/// stray byte alone. Returns the character, or Falsch for an ill-formed sequence (cut short,
-/// overlong, a surrogate, or past U+10FFFF).
-char32_t Dekodiere(std::string_view text, std::size_t i, std::size_t& laenge) noexcept
-{
-    const auto b = static_cast<unsigned char>(text[i]);
-    std::size_t soll = 1;
-    char32_t zeichen = b;
-    char32_t mindestens = 0;
-    if (b >= 0xC2 && b <= 0xDF) {
-        soll = 2, zeichen = b & 0x1F, mindestens = 0x80;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        soll = 3, zeichen = b & 0x0F, mindestens = 0x800;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        soll = 4, zeichen = b & 0x07, mindestens = 0x10000;
-    } else if (b >= 0x80) {
-        laenge = 1;
-        return Falsch;
-    }
-    laenge = 1;
-    while (laenge < soll && i + laenge < text.size() &&
-           (static_cast<unsigned char>(text[i + laenge]) & 0xC0) == 0x80) {
-        zeichen = (zeichen << 6) | (static_cast<unsigned char>(text[i + laenge]) & 0x3F);
-        ++laenge;
-    }
-    if (laenge < soll || zeichen < mindestens || zeichen > 0x10FFFF ||
-        (zeichen >= 0xD800 && zeichen <= 0xDFFF))
-        return Falsch;
-    return zeichen;
 }
 
 void KodiereUtf8(char32_t zeichen, std::string& aus)
@@ -61,18 +29,16 @@ void KodiereUtf8(char32_t zeichen, std::string& aus)
     }
 }
 
-constexpr bool Hoch(char16_t z) noexcept { return z >= 0xD800 && z <= 0xDBFF; }
-constexpr bool Tief(char16_t z) noexcept { return z >= 0xDC00 && z <= 0xDFFF; }
-
 } // namespace
 
 std::string Utf8ZuWin1252(std::string_view utf8)
 {
     std::string aus;
     aus.reserve(utf8.size());
-    for (std::size_t i = 0, laenge = 0; i < utf8.size(); i += laenge) {
-        const char32_t zeichen = Dekodiere(utf8, i, laenge);
-        aus += zeichen == Falsch ? '?' : Byte(zeichen);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const TUtf8Stueck stueck = LiesUtf8(utf8, i);
+        aus += stueck.zeichen == KeinUtf8Zeichen ? '?' : Byte(stueck.zeichen);
+        i += stueck.laenge;
     }
     return aus;
 }
@@ -92,10 +58,10 @@ std::string Utf16ZuWin1252(std::u16string_view utf16)
     aus.reserve(utf16.size());
     for (std::size_t i = 0; i < utf16.size(); ++i) {
         const char16_t einheit = utf16[i];
-        if (Hoch(einheit) && i + 1 < utf16.size() && Tief(utf16[i + 1])) {
+        if (BeginntPaar(utf16, i)) {
             ++i; // outside the first plane, where Windows-1252 has nothing
             aus += '?';
-        } else if (Hoch(einheit) || Tief(einheit)) {
+        } else if (IstHoheHaelfte(einheit) || IstTiefeHaelfte(einheit)) {
             aus += '?';
         } else {
             aus += Byte(einheit);

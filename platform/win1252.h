@@ -4,7 +4,10 @@
 /// (win1252_detail::Zeichen80bis9F): no iconv, no code page of the system. The backends cross
 /// in UTF-16, the encoding of every toolkit's strings; UTF-8 serves the tests and the sources.
 /// "Löschen"_w1252 is the UTF-8 literal turned into Windows-1252 while compiling, and a
-/// character that has no Windows-1252 code stops the build.
+/// character that has no Windows-1252 code stops the build, as does a literal that is no
+/// well-formed UTF-8 (read by LiesUtf8 of platform/utf8.h, like every UTF-8 of the program).
+
+#include "platform/utf8.h"
 
 #include <cstddef>
 #include <string>
@@ -88,24 +91,13 @@ template <std::size_t N>
 consteval TText<N> Wandle(const TLiteral<N>& literal)
 {
     TText<N> text;
-    for (std::size_t i = 0; i + 1 < N;) {
-        const auto b = static_cast<unsigned char>(literal.utf8[i]);
-        const std::size_t folge = b < 0x80                 ? 0
-                                  : b >= 0xC2 && b <= 0xDF ? 1
-                                  : b >= 0xE0 && b <= 0xEF ? 2
-                                  : b >= 0xF0 && b <= 0xF4 ? 3
-                                                           : 4;
-        if (folge == 4 || i + folge + 1 >= N)
+    const std::string_view utf8(literal.utf8, N - 1);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const TUtf8Stueck stueck = LiesUtf8(utf8, i);
+        if (stueck.zeichen == KeinUtf8Zeichen)
             Zeichen_ohne_Windows_1252_Code_oder_kein_UTF_8();
-        char32_t zeichen = folge == 0 ? b : b & (0x3F >> folge);
-        for (std::size_t k = 1; k <= folge; ++k) {
-            const auto f = static_cast<unsigned char>(literal.utf8[i + k]);
-            if ((f & 0xC0) != 0x80)
-                Zeichen_ohne_Windows_1252_Code_oder_kein_UTF_8();
-            zeichen = (zeichen << 6) | (f & 0x3F);
-        }
-        text.zeichen[text.laenge++] = Byte(zeichen);
-        i += folge + 1;
+        text.zeichen[text.laenge++] = Byte(stueck.zeichen);
+        i += stueck.laenge;
     }
     return text;
 }

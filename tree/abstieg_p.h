@@ -28,37 +28,15 @@
 ///    direct call of that kind's Gleich and GroesserAls, the very functions its virtual table
 ///    holds; any other node through the table. In WebAssembly a call through a table costs more
 ///    than the comparison it reaches, and the engine does not inline it.
+///
+/// The tricks themselves, the class check by address (1 and 4), loading ahead (2) and hiding
+/// a value's origin (3), are the wrappers of platform/kniffe.h.
 
+#include "platform/kniffe.h"
 #include "tree/suchbaum.h"
 
 #include <type_traits>
 #include <typeinfo>
-
-// ---- compiler tricks, each behind one wrapper ----------------------------------------------
-
-/// Starts loading the memory at `adresse` into the cache and returns at once. It never faults,
-/// so a null or stale address is harmless. Without GCC or clang it does nothing.
-inline void LadeVoraus(const void* adresse) noexcept
-{
-#if defined(__GNUC__)
-    __builtin_prefetch(adresse);
-#else
-    (void)adresse;
-#endif
-}
-
-/// `wert` unchanged, but the optimizer can no longer see where it came from. A choice made on
-/// the returned value cannot be merged back into a jump on whatever computed `wert`, and so
-/// stays the conditional move it was written as. Costs no instruction; without GCC or clang it
-/// is plain `wert`.
-template <typename T>
-inline T VerbirgHerkunft(T wert) noexcept
-{
-#if defined(__GNUC__)
-    asm("" : "+r"(wert));
-#endif
-    return wert;
-}
 
 // ---- the step ------------------------------------------------------------------------------
 
@@ -90,7 +68,7 @@ public:
         // derives from TBinBaum once, through TSuchBaum, so the static_cast finds the same
         // object as the dynamic_cast in AlsSuchBaum.)
         TSuchBaum* such;
-        if (&typeid(*teil) == klasse) [[likely]]
+        if (GewissGenau(*teil, klasse)) [[likely]]
             such = static_cast<TSuchBaum*>(teil);
         else
             such = AlsSuchBaum(teil);
@@ -119,7 +97,7 @@ struct TFrage {
     static bool Gleich(const TSuchBaum& knoten, const TSuchBaum& schluessel)
     {
         if constexpr (!std::is_same_v<Art, TSuchBaum>)
-            if (&typeid(knoten) == &typeid(Art)) [[likely]]
+            if (GewissGenau<Art>(knoten)) [[likely]]
                 return static_cast<const Art&>(knoten).Art::Gleich(schluessel);
         return knoten.Gleich(schluessel);
     }
@@ -127,7 +105,7 @@ struct TFrage {
     static bool GroesserAls(const TSuchBaum& knoten, const TSuchBaum& schluessel)
     {
         if constexpr (!std::is_same_v<Art, TSuchBaum>)
-            if (&typeid(knoten) == &typeid(Art)) [[likely]]
+            if (GewissGenau<Art>(knoten)) [[likely]]
                 return static_cast<const Art&>(knoten).Art::GroesserAls(schluessel);
         return knoten.GroesserAls(schluessel);
     }

@@ -6,6 +6,7 @@
 #include "backends/win32/win32.h"
 #include "gui/eingabe.h"
 #include "platform/sysutils.h"
+#include "platform/utf8.h"
 #include "platform/win1252.h"
 
 #include <commctrl.h>
@@ -323,7 +324,7 @@ std::wstring UmbrichLangeWoerter(std::wstring text, HWND besitzer)
             GetTextExtentExPointW(dc, text.data() + i, static_cast<int>(ende - i), grenze, &passt,
                                   nullptr, &groesse);
             std::size_t n = std::clamp<std::size_t>(static_cast<std::size_t>(passt), 1, ende - i);
-            if (n < ende - i && n > 1 && text[i + n - 1] >= 0xD800 && text[i + n - 1] <= 0xDBFF)
+            if (n < ende - i && n > 1 && IstHoheHaelfte(text[i + n - 1]))
                 --n; // not between the halves of a pair
             aus.append(text, i, n);
             i += n;

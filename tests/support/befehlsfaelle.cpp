@@ -3,6 +3,7 @@
 #include "support/baumtext.h"
 
 #include "gui/eingabe.h"
+#include "platform/utf8.h"
 #include "platform/win1252.h"
 
 #include <ostream>
@@ -226,12 +227,9 @@ std::u16string Utf16(std::string_view utf8)
 {
     std::u16string aus;
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        const std::size_t folge = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
-        char32_t z = folge == 0 ? b : b & (0x3F >> folge);
-        for (std::size_t k = 1; k <= folge; ++k)
-            z = (z << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        i += folge + 1;
+        const TUtf8Stueck stueck = LiesUtf8(utf8, i);
+        const char32_t z = stueck.zeichen == KeinUtf8Zeichen ? U'\uFFFD' : stueck.zeichen;
+        i += stueck.laenge;
         if (z < 0x10000) {
             aus += static_cast<char16_t>(z);
         } else {
@@ -253,8 +251,7 @@ std::string FeldAntwort(const TAntwort& antwort, std::string_view vorbelegt)
     } else {
         // A key after the other, each a character: a pair comes as one.
         for (std::size_t i = 0; i < text.size();) {
-            const std::size_t n =
-                text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() ? 2 : 1;
+            const std::size_t n = BeginntPaar(text, i) ? 2 : 1;
             feld = Setze(feld.text, anfang, ende, std::u16string_view(text).substr(i, n));
             anfang = ende = feld.schreibmarke;
             i += n;

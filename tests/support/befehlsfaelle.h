@@ -64,7 +64,7 @@ const std::vector<TBefehlsfall>& Befehlsfaelle();
 void PrintTo(const TBefehlsfall& fall, std::ostream* aus);
 
 /// UTF-8 as UTF-16, for the keys and the clipboard of a backend (the texts of the table are
-/// well-formed).
+/// well-formed; an ill-formed piece would become U+FFFD).
 std::u16string Utf16(std::string_view utf8);
 
 /// The answer (Windows-1252) that a field of the rules of gui/eingabe.h gives for typing or
