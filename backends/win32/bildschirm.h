@@ -10,13 +10,9 @@
 /// it, every screen has the system's resolution.
 inline UINT Dpi(HWND fenster = nullptr)
 {
-    if (fenster != nullptr) {
-        static const auto getDpiForWindow =
-            Systemfunktion<decltype(GetDpiForWindow)>(L"user32.dll", "GetDpiForWindow");
-        if (getDpiForWindow != nullptr)
-            if (const UINT dpi = getDpiForWindow(fenster); dpi != 0)
-                return dpi;
-    }
+    if (fenster != nullptr && Systemfunktionen.getDpiForWindow)
+        if (const UINT dpi = Systemfunktionen.getDpiForWindow(fenster); dpi != 0)
+            return dpi;
     const HDC dc = GetDC(fenster);
     const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
     ReleaseDC(fenster, dc);

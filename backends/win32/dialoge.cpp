@@ -37,36 +37,20 @@ void ZentriereAufBildschirm(HWND fenster)
 }
 
 /// The common controls of version 6, which the manifest asks for: the look of the system in
-/// the input dialog and the boxes, and the subclassing of the input field. Looked up at the
-/// first dialog or box (backends/win32/systemfunktion.h).
-struct TSteuerelemente {
-    decltype(&SetWindowSubclass) setWindowSubclass = nullptr;
-    decltype(&RemoveWindowSubclass) removeWindowSubclass = nullptr;
-    decltype(&DefSubclassProc) defSubclassProc = nullptr;
-
-    /// Loaded and set up on the first call; false where the system has no common controls.
-    static const TSteuerelemente& Laden()
-    {
-        static const TSteuerelemente geladen = [] {
-            constexpr wchar_t dll[] = L"comctl32.dll";
-            if (const auto init =
-                    Systemfunktion<decltype(InitCommonControlsEx)>(dll, "InitCommonControlsEx")) {
-                INITCOMMONCONTROLSEX klassen{sizeof klassen, ICC_STANDARD_CLASSES};
-                init(&klassen);
-            }
-            return TSteuerelemente{
-                Systemfunktion<decltype(SetWindowSubclass)>(dll, "SetWindowSubclass"),
-                Systemfunktion<decltype(RemoveWindowSubclass)>(dll, "RemoveWindowSubclass"),
-                Systemfunktion<decltype(DefSubclassProc)>(dll, "DefSubclassProc")};
-        }();
-        return geladen;
-    }
-    explicit operator bool() const noexcept
-    {
-        return setWindowSubclass != nullptr && removeWindowSubclass != nullptr &&
-               defSubclassProc != nullptr;
-    }
-};
+/// the input dialog and the boxes, and the subclassing of the input field. Set up at the first
+/// dialog or box; false where the system has no common controls.
+bool Steuerelemente()
+{
+    static const bool da = [] {
+        if (Systemfunktionen.initCommonControlsEx) {
+            INITCOMMONCONTROLSEX klassen{sizeof klassen, ICC_STANDARD_CLASSES};
+            Systemfunktionen.initCommonControlsEx(&klassen);
+        }
+        return Systemfunktionen.setWindowSubclass && Systemfunktionen.removeWindowSubclass &&
+               Systemfunktionen.defSubclassProc;
+    }();
+    return da;
+}
 
 /// The program's window that a dialog opened now belongs to, or null.
 HWND Besitzer() { return GetActiveWindow(); }
@@ -124,10 +108,9 @@ LRESULT CALLBACK Feldprozedur(HWND feld, UINT nachricht, WPARAM w, LPARAM l, UIN
         });
         return 0;
     }
-    const TSteuerelemente& steuerelemente = TSteuerelemente::Laden();
     if (nachricht == WM_NCDESTROY)
-        steuerelemente.removeWindowSubclass(feld, &Feldprozedur, 0);
-    return steuerelemente.defSubclassProc(feld, nachricht, w, l);
+        Systemfunktionen.removeWindowSubclass(feld, &Feldprozedur, 0);
+    return Systemfunktionen.defSubclassProc(feld, nachricht, w, l);
 }
 
 /// What the input dialog shows and what it answers.
@@ -155,7 +138,7 @@ INT_PTR CALLBACK Dialogprozedur(HWND dialog, UINT nachricht, WPARAM w, LPARAM l)
             const HWND feld = GetDlgItem(dialog, IdFeld);
             // Room for MaxLaenge characters of two units each; the rule counts the characters.
             SendMessageW(feld, EM_LIMITTEXT, 2 * MaxLaenge, 0);
-            TSteuerelemente::Laden().setWindowSubclass(feld, &Feldprozedur, 0, 0);
+            Systemfunktionen.setWindowSubclass(feld, &Feldprozedur, 0, 0);
             SetWindowTextW(feld, eingabe->text.c_str());
             SendMessageW(feld, EM_SETSEL, 0, -1);
             ZentriereAufBildschirm(dialog);
@@ -340,7 +323,7 @@ std::wstring UmbrichLangeWoerter(std::wstring text, HWND besitzer)
 void ZeigeBox(std::string_view text, const std::wstring& caption, UINT symbol)
 {
     const HWND besitzer = Besitzer();
-    TSteuerelemente::Laden();
+    Steuerelemente();
     const std::wstring botschaft = UmbrichLangeWoerter(ZuUtf16(text), besitzer);
     zentrierHaken = SetWindowsHookExW(WH_CBT, &Zentrierer, nullptr, GetCurrentThreadId());
     MessageBoxW(besitzer, botschaft.c_str(), caption.c_str(),
@@ -360,7 +343,7 @@ bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt
     // -1: the dialog could not be made, or the field not subclassed. A dialog that went with
     // its window (the window was closed while it was open) answers 0, as a cancel.
     const INT_PTR ergebnis =
-        TSteuerelemente::Laden()
+        Steuerelemente()
             ? DialogBoxIndirectParamW(GetModuleHandleW(nullptr), vorlage.Daten(), Besitzer(),
                                       &Dialogprozedur, reinterpret_cast<LPARAM>(&eingabe))
             : -1;
