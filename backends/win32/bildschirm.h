@@ -18,3 +18,6 @@ inline UINT Dpi(HWND fenster = nullptr)
     ReleaseDC(fenster, dc);
     return dpi > 0 ? static_cast<UINT>(dpi) : 96;
 }
+
+/// `wert` pixels at 96 dpi as pixels at `dpi`, rounded to the nearest.
+inline int Skaliert(int wert, UINT dpi) { return MulDiv(wert, static_cast<int>(dpi), 96); }

@@ -35,9 +35,6 @@ ATOM Registriere(WNDPROC prozedur)
     return RegisterClassExW(&klasse);
 }
 
-/// Pixels at 96 dpi on the screen at hand.
-int Skaliert(std::int32_t wert, UINT dpi) { return MulDiv(wert, static_cast<int>(dpi), 96); }
-
 } // namespace
 
 TNativFenster::TNativFenster(TForm& form) : form(form)

@@ -112,11 +112,10 @@ void TNativPaintBox::UebernimmSchrift()
     if (dpi != schriftDpi || textfarbe != schriftfarbe || !linie) {
         // The window's font, its character height scaled to the screen.
         TSchrift neueSchrift(CreateFontW(
-            -MulDiv(fensterschrift.Height, static_cast<int>(dpi), 96), 0, 0, 0, FW_NORMAL, FALSE,
-            FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+            -Skaliert(fensterschrift.Height, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
             DEFAULT_PITCH | FF_SWISS, ZuUtf16(fensterschrift.Name).c_str()));
-        TStift neueLinie(
-            CreatePen(PS_SOLID, std::max(1, MulDiv(1, static_cast<int>(dpi), 96)), textfarbe));
+        TStift neueLinie(CreatePen(PS_SOLID, std::max(1, Skaliert(1, dpi)), textfarbe));
         if (!neueSchrift || !neueLinie)
             throw std::runtime_error("the paint box's font cannot be created");
         SelectObject(dc.get(), neueSchrift.get());
@@ -241,7 +240,7 @@ void TNativPaintBox::LineTo(std::int32_t x, std::int32_t y)
         return;
     MoveToEx(dc.get(), von.x, von.y, nullptr);
     ::LineTo(dc.get(), bis.x, bis.y);
-    const int rand = MulDiv(1, static_cast<int>(dpi), 96) + 1;
+    const int rand = Skaliert(1, dpi) + 1;
     Zeige(RECT{Begrenzt(static_cast<long long>(std::min(von.x, bis.x)) - rand),
                Begrenzt(static_cast<long long>(std::min(von.y, bis.y)) - rand),
                Begrenzt(static_cast<long long>(std::max(von.x, bis.x)) + rand),
