@@ -2,6 +2,7 @@
 /// The resolution of a screen, in dots per inch: 96 at 100 %, 144 at 150 %. Everything the
 /// backend lays out or draws is scaled from 96 by it, and this is where it is read.
 
+#include "backends/win32/griff.h"
 #include "backends/win32/systemfunktion.h"
 #include "backends/win32/win32.h"
 
@@ -13,9 +14,7 @@ inline UINT Dpi(HWND fenster = nullptr)
     if (fenster != nullptr && Systemfunktionen.getDpiForWindow)
         if (const UINT dpi = Systemfunktionen.getDpiForWindow(fenster); dpi != 0)
             return dpi;
-    const HDC dc = GetDC(fenster);
-    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(fenster, dc);
+    const int dpi = GetDeviceCaps(HoleDC(fenster).get(), LOGPIXELSY);
     return dpi > 0 ? static_cast<UINT>(dpi) : 96;
 }
 

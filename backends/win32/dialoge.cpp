@@ -1,6 +1,7 @@
 #include "backends/win32/dialoge.h"
 
 #include "backends/win32/bildschirm.h"
+#include "backends/win32/griff.h"
 #include "backends/win32/systemfunktion.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32.h"
@@ -285,9 +286,9 @@ std::wstring UmbrichLangeWoerter(std::wstring text, HWND besitzer)
         !GetMonitorInfoW(MonitorFromWindow(besitzer, MONITOR_DEFAULTTOPRIMARY), &bildschirm))
         return text;
     const int grenze = (bildschirm.rcWork.right - bildschirm.rcWork.left) / 2;
-    const HFONT schrift = CreateFontIndirectW(&metrik.lfMessageFont);
-    const HDC dc = GetDC(nullptr);
-    const HGDIOBJ vorher = SelectObject(dc, schrift);
+    const TSchrift schrift(CreateFontIndirectW(&metrik.lfMessageFont));
+    const TFensterDC dc = HoleDC(nullptr);
+    const TAuswahl auswahl(dc.get(), schrift.get());
     auto trenner = [](wchar_t z) { return z == L' ' || z == L'\n' || z == L'\r' || z == L'\t'; };
     std::wstring aus;
     aus.reserve(text.size() + text.size() / 16);
@@ -303,8 +304,8 @@ std::wstring UmbrichLangeWoerter(std::wstring text, HWND besitzer)
         while (i < ende) {
             int passt = 0;
             SIZE groesse{};
-            GetTextExtentExPointW(dc, text.data() + i, static_cast<int>(ende - i), grenze, &passt,
-                                  nullptr, &groesse);
+            GetTextExtentExPointW(dc.get(), text.data() + i, static_cast<int>(ende - i), grenze,
+                                  &passt, nullptr, &groesse);
             std::size_t n = std::clamp<std::size_t>(static_cast<std::size_t>(passt), 1, ende - i);
             if (n < ende - i && n > 1 && text[i + n - 1] >= 0xD800 && text[i + n - 1] <= 0xDBFF)
                 --n; // not between the halves of a pair
@@ -314,9 +315,6 @@ std::wstring UmbrichLangeWoerter(std::wstring text, HWND besitzer)
                 aus += L'\n';
         }
     }
-    SelectObject(dc, vorher);
-    ReleaseDC(nullptr, dc);
-    DeleteObject(schrift);
     return aus;
 }
 

@@ -42,7 +42,8 @@ TNativFenster::TNativFenster(TForm& form) : form(form)
     static const ATOM klasse = Registriere(&Fensterprozedur<TNativFenster>);
     if (klasse == 0)
         throw std::runtime_error("the window class cannot be registered");
-    const HMENU menue = form.Menu != nullptr ? BaueMenue(form.Menu->Items, true) : nullptr;
+    TGriff<HMENU, DestroyMenu> menue(form.Menu != nullptr ? BaueMenue(form.Menu->Items, true)
+                                                          : nullptr);
     if (!kurzwahlen.empty())
         tabelle.reset(
             CreateAcceleratorTableW(kurzwahlen.data(), static_cast<int>(kurzwahlen.size())));
@@ -52,12 +53,10 @@ TNativFenster::TNativFenster(TForm& form) : form(form)
                               WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                               Skaliert(form.Bounds.Left, dpi), Skaliert(form.Bounds.Top, dpi),
                               Skaliert(form.Bounds.Width, dpi), Skaliert(form.Bounds.Height, dpi),
-                              nullptr, menue, GetModuleHandleW(nullptr), nullptr);
-    if (fenster == nullptr) {
-        if (menue != nullptr)
-            DestroyMenu(menue);
+                              nullptr, menue.get(), GetModuleHandleW(nullptr), nullptr);
+    if (fenster == nullptr)
         throw std::runtime_error("the window cannot be created");
-    }
+    menue.release(); // the window's now, destroyed with it
     SetWindowLongPtrW(fenster, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     pb = std::make_unique<TNativPaintBox>(fenster, form.Font);
     RECT innen{};
