@@ -14,32 +14,23 @@ constexpr wchar_t Klassenname[] = L"quorbel.TForm";
 /// The command number of the first item; the others follow in the order of the menu.
 constexpr WORD ErsteNummer = 100;
 
-ATOM Registriere(WNDPROC prozedur)
+/// The program's icon (resource 1, quorbel.rc) in the size the system metrics `breite` and
+/// `hoehe` give; null for a program without it, which gets the system's.
+HICON Programmsymbol(int breite, int hoehe)
 {
-    const HINSTANCE programm = GetModuleHandleW(nullptr);
-    WNDCLASSEXW klasse{};
-    klasse.cbSize = sizeof klasse;
-    klasse.lpfnWndProc = prozedur;
-    klasse.hInstance = programm;
-    klasse.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    klasse.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    klasse.lpszClassName = Klassenname;
-    // The program's icon (resource 1, quorbel.rc), in the sizes of the title bar and of the
-    // task bar; a program without it gets the system's.
-    klasse.hIcon = static_cast<HICON>(LoadImageW(programm, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                 GetSystemMetrics(SM_CXICON),
-                                                 GetSystemMetrics(SM_CYICON), LR_SHARED));
-    klasse.hIconSm = static_cast<HICON>(LoadImageW(programm, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                   GetSystemMetrics(SM_CXSMICON),
-                                                   GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    return RegisterClassExW(&klasse);
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                         GetSystemMetrics(breite), GetSystemMetrics(hoehe),
+                                         LR_SHARED));
 }
 
 } // namespace
 
 TNativFenster::TNativFenster(TForm& form) : form(form)
 {
-    static const ATOM klasse = Registriere(&Fensterprozedur<TNativFenster>);
+    // The program's icon in the sizes of the task bar and of the title bar.
+    static const ATOM klasse = RegistriereKlasse(
+        Klassenname, &Fensterprozedur<TNativFenster>, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+        Programmsymbol(SM_CXICON, SM_CYICON), Programmsymbol(SM_CXSMICON, SM_CYSMICON));
     if (klasse == 0)
         throw std::runtime_error("the window class cannot be registered");
     TGriff<HMENU, DestroyMenu> menue(form.Menu != nullptr ? BaueMenue(form.Menu->Items, true)

@@ -14,17 +14,6 @@ namespace {
 
 constexpr wchar_t Klassenname[] = L"quorbel.TPaintBox";
 
-ATOM Registriere(WNDPROC prozedur)
-{
-    WNDCLASSEXW klasse{};
-    klasse.cbSize = sizeof klasse;
-    klasse.lpfnWndProc = prozedur;
-    klasse.hInstance = GetModuleHandleW(nullptr);
-    klasse.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    klasse.lpszClassName = Klassenname;
-    return RegisterClassExW(&klasse);
-}
-
 int Begrenzt(long long wert)
 {
     return static_cast<int>(std::clamp<long long>(wert, INT_MIN, INT_MAX));
@@ -40,7 +29,7 @@ int TextLaenge(const std::wstring& text)
 TNativPaintBox::TNativPaintBox(HWND eltern, TFont schrift)
     : fensterschrift(std::move(schrift)), dc(CreateCompatibleDC(nullptr))
 {
-    static const ATOM klasse = Registriere(&Fensterprozedur<TNativPaintBox>);
+    static const ATOM klasse = RegistriereKlasse(Klassenname, &Fensterprozedur<TNativPaintBox>);
     if (klasse == 0 || !dc)
         throw std::runtime_error("the paint box cannot be created");
     leeresBild = GetCurrentObject(dc.get(), OBJ_BITMAP);
