@@ -1,5 +1,6 @@
 #include "fensterhilfe.h"
 
+#include "backends/win32/paintbox.h"
 #include "gui/anwendung.h"
 #include "support/befehlsfaelle.h"
 

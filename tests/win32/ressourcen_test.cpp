@@ -3,6 +3,7 @@
 
 #include "fensterhilfe.h"
 
+#include "backends/win32/paintbox.h"
 #include "backends/win32/win32.h"
 
 #include <gtest/gtest.h>
