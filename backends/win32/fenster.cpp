@@ -40,28 +40,27 @@ TNativFenster::TNativFenster(TForm& form) : form(form)
             CreateAcceleratorTableW(kurzwahlen.data(), static_cast<int>(kurzwahlen.size())));
 
     const UINT dpi = Dpi();
-    fenster = CreateWindowExW(0, Klassenname, ZuUtf16(form.Caption).c_str(),
-                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                              Skaliert(form.Bounds.Left, dpi), Skaliert(form.Bounds.Top, dpi),
-                              Skaliert(form.Bounds.Width, dpi), Skaliert(form.Bounds.Height, dpi),
-                              nullptr, menue.get(), GetModuleHandleW(nullptr), nullptr);
-    if (fenster == nullptr)
+    fenster.reset(CreateWindowExW(
+        0, Klassenname, ZuUtf16(form.Caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+        Skaliert(form.Bounds.Left, dpi), Skaliert(form.Bounds.Top, dpi),
+        Skaliert(form.Bounds.Width, dpi), Skaliert(form.Bounds.Height, dpi), nullptr, menue.get(),
+        GetModuleHandleW(nullptr), nullptr));
+    if (!fenster)
         throw std::runtime_error("the window cannot be created");
     menue.release(); // the window's now, destroyed with it
-    SetWindowLongPtrW(fenster, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    pb = std::make_unique<TNativPaintBox>(fenster, form.Font);
+    pb = std::make_unique<TNativPaintBox>(fenster.get(), form.Font);
+    // Until here the window's messages went to the default procedure.
+    SetWindowLongPtrW(fenster.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     RECT innen{};
-    GetClientRect(fenster, &innen);
+    GetClientRect(fenster.get(), &innen);
     MoveWindow(pb->Handle(), 0, 0, innen.right, innen.bottom, FALSE);
 }
 
 TNativFenster::~TNativFenster()
 {
     pb.reset();
-    if (fenster != nullptr) {
-        SetWindowLongPtrW(fenster, GWLP_USERDATA, 0);
-        DestroyWindow(fenster); // with its menu
-    }
+    if (fenster) // the window goes after this, with its menu
+        SetWindowLongPtrW(fenster.get(), GWLP_USERDATA, 0);
 }
 
 HMENU TNativFenster::BaueMenue(const std::vector<TMenuItem*>& items, bool leiste)
@@ -90,23 +89,23 @@ HMENU TNativFenster::BaueMenue(const std::vector<TMenuItem*>& items, bool leiste
     return menue;
 }
 
-void TNativFenster::Close() { SendMessageW(fenster, WM_CLOSE, 0, 0); }
+void TNativFenster::Close() { SendMessageW(fenster.get(), WM_CLOSE, 0, 0); }
 
 void TNativFenster::Zeige()
 {
-    ShowWindow(fenster,
+    ShowWindow(fenster.get(),
                form.WindowState == TWindowState::wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
-    UpdateWindow(fenster);
-    SetForegroundWindow(fenster);
+    UpdateWindow(fenster.get());
+    SetForegroundWindow(fenster.get());
 }
 
 bool TNativFenster::Kurzwahl(MSG& nachricht)
 {
-    if (fenster == nullptr || !tabelle)
+    if (!fenster || !tabelle)
         return false;
-    if (nachricht.hwnd != fenster && !IsChild(fenster, nachricht.hwnd))
+    if (nachricht.hwnd != fenster.get() && !IsChild(fenster.get(), nachricht.hwnd))
         return false;
-    return TranslateAcceleratorW(fenster, tabelle.get(), &nachricht) != 0;
+    return TranslateAcceleratorW(fenster.get(), tabelle.get(), &nachricht) != 0;
 }
 
 LRESULT TNativFenster::Nachricht(UINT nachricht, WPARAM w, LPARAM l)
@@ -143,7 +142,7 @@ LRESULT TNativFenster::Nachricht(UINT nachricht, WPARAM w, LPARAM l)
         return 0;
     case WM_DPICHANGED: {
         const auto* vorschlag = reinterpret_cast<const RECT*>(l);
-        SetWindowPos(fenster, nullptr, vorschlag->left, vorschlag->top,
+        SetWindowPos(fenster.get(), nullptr, vorschlag->left, vorschlag->top,
                      vorschlag->right - vorschlag->left, vorschlag->bottom - vorschlag->top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
@@ -151,14 +150,13 @@ LRESULT TNativFenster::Nachricht(UINT nachricht, WPARAM w, LPARAM l)
     case WM_CLOSE:
         if (form.OnClose)
             FuehreAus(form.OnClose);
-        DestroyWindow(fenster);
+        DestroyWindow(fenster.get());
         return 0;
     case WM_NCDESTROY: {
         // The paint box's window went with this one; the paint box stays, without a window,
         // for the form's handlers that still run.
-        const HWND hwnd = fenster;
+        const HWND hwnd = fenster.release();
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        fenster = nullptr;
         // The window of the first form is the main window: with it the message loop ends.
         PostQuitMessage(0);
         return DefWindowProcW(hwnd, nachricht, w, l);
@@ -166,7 +164,7 @@ LRESULT TNativFenster::Nachricht(UINT nachricht, WPARAM w, LPARAM l)
     default:
         break;
     }
-    return DefWindowProcW(fenster, nachricht, w, l);
+    return DefWindowProcW(fenster.get(), nachricht, w, l);
 }
 
 std::unique_ptr<TFenster> TNativFensterbau::BaueFenster(TForm& form)
