@@ -20,7 +20,6 @@ using TSpeicherDC = TGriff<HDC, DeleteDC>;
 using TBitmap = TGriff<HBITMAP, DeleteObject>;
 using TSchrift = TGriff<HFONT, DeleteObject>;
 using TStift = TGriff<HPEN, DeleteObject>;
-using TPinsel = TGriff<HBRUSH, DeleteObject>;
 
 /// A window's device context (GetDC; null for the screen's), given back to that window.
 struct TDCFreigabe {
