@@ -1,6 +1,7 @@
 #include "backends/win32/dialoge.h"
 
 #include "backends/win32/bildschirm.h"
+#include "backends/win32/griff.h"
 #include "backends/win32/systemfunktion.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32.h"
@@ -38,36 +39,20 @@ void ZentriereAufBildschirm(HWND fenster)
 }
 
 /// The common controls of version 6, which the manifest asks for: the look of the system in
-/// the input dialog and the boxes, and the subclassing of the input field. Looked up at the
-/// first dialog or box (backends/win32/systemfunktion.h).
-struct TSteuerelemente {
-    decltype(&SetWindowSubclass) setWindowSubclass = nullptr;
-    decltype(&RemoveWindowSubclass) removeWindowSubclass = nullptr;
-    decltype(&DefSubclassProc) defSubclassProc = nullptr;
-
-    /// Loaded and set up on the first call; false where the system has no common controls.
-    static const TSteuerelemente& Laden()
-    {
-        static const TSteuerelemente geladen = [] {
-            constexpr wchar_t dll[] = L"comctl32.dll";
-            if (const auto init =
-                    Systemfunktion<decltype(InitCommonControlsEx)>(dll, "InitCommonControlsEx")) {
-                INITCOMMONCONTROLSEX klassen{sizeof klassen, ICC_STANDARD_CLASSES};
-                init(&klassen);
-            }
-            return TSteuerelemente{
-                Systemfunktion<decltype(SetWindowSubclass)>(dll, "SetWindowSubclass"),
-                Systemfunktion<decltype(RemoveWindowSubclass)>(dll, "RemoveWindowSubclass"),
-                Systemfunktion<decltype(DefSubclassProc)>(dll, "DefSubclassProc")};
-        }();
-        return geladen;
-    }
-    explicit operator bool() const noexcept
-    {
-        return setWindowSubclass != nullptr && removeWindowSubclass != nullptr &&
-               defSubclassProc != nullptr;
-    }
-};
+/// the input dialog and the boxes, and the subclassing of the input field. Set up at the first
+/// dialog or box; false where the system has no common controls.
+bool Steuerelemente()
+{
+    static const bool da = [] {
+        if (Systemfunktionen.initCommonControlsEx) {
+            INITCOMMONCONTROLSEX klassen{sizeof klassen, ICC_STANDARD_CLASSES};
+            Systemfunktionen.initCommonControlsEx(&klassen);
+        }
+        return Systemfunktionen.setWindowSubclass && Systemfunktionen.removeWindowSubclass &&
+               Systemfunktionen.defSubclassProc;
+    }();
+    return da;
+}
 
 /// The program's window that a dialog opened now belongs to, or null.
 HWND Besitzer() { return GetActiveWindow(); }
@@ -125,10 +110,9 @@ LRESULT CALLBACK Feldprozedur(HWND feld, UINT nachricht, WPARAM w, LPARAM l, UIN
         });
         return 0;
     }
-    const TSteuerelemente& steuerelemente = TSteuerelemente::Laden();
     if (nachricht == WM_NCDESTROY)
-        steuerelemente.removeWindowSubclass(feld, &Feldprozedur, 0);
-    return steuerelemente.defSubclassProc(feld, nachricht, w, l);
+        Systemfunktionen.removeWindowSubclass(feld, &Feldprozedur, 0);
+    return Systemfunktionen.defSubclassProc(feld, nachricht, w, l);
 }
 
 /// What the input dialog shows and what it answers.
@@ -156,7 +140,7 @@ INT_PTR CALLBACK Dialogprozedur(HWND dialog, UINT nachricht, WPARAM w, LPARAM l)
             const HWND feld = GetDlgItem(dialog, IdFeld);
             // Room for MaxLaenge characters of two units each; the rule counts the characters.
             SendMessageW(feld, EM_LIMITTEXT, 2 * MaxLaenge, 0);
-            TSteuerelemente::Laden().setWindowSubclass(feld, &Feldprozedur, 0, 0);
+            Systemfunktionen.setWindowSubclass(feld, &Feldprozedur, 0, 0);
             SetWindowTextW(feld, eingabe->text.c_str());
             SendMessageW(feld, EM_SETSEL, 0, -1);
             ZentriereAufBildschirm(dialog);
@@ -303,9 +287,9 @@ std::wstring UmbrichLangeWoerter(std::wstring text, HWND besitzer)
         !GetMonitorInfoW(MonitorFromWindow(besitzer, MONITOR_DEFAULTTOPRIMARY), &bildschirm))
         return text;
     const int grenze = (bildschirm.rcWork.right - bildschirm.rcWork.left) / 2;
-    const HFONT schrift = CreateFontIndirectW(&metrik.lfMessageFont);
-    const HDC dc = GetDC(nullptr);
-    const HGDIOBJ vorher = SelectObject(dc, schrift);
+    const TSchrift schrift(CreateFontIndirectW(&metrik.lfMessageFont));
+    const TFensterDC dc = HoleDC(nullptr);
+    const TAuswahl auswahl(dc.get(), schrift.get());
     auto trenner = [](wchar_t z) { return z == L' ' || z == L'\n' || z == L'\r' || z == L'\t'; };
     std::wstring aus;
     aus.reserve(text.size() + text.size() / 16);
@@ -321,8 +305,8 @@ std::wstring UmbrichLangeWoerter(std::wstring text, HWND besitzer)
         while (i < ende) {
             int passt = 0;
             SIZE groesse{};
-            GetTextExtentExPointW(dc, text.data() + i, static_cast<int>(ende - i), grenze, &passt,
-                                  nullptr, &groesse);
+            GetTextExtentExPointW(dc.get(), text.data() + i, static_cast<int>(ende - i), grenze,
+                                  &passt, nullptr, &groesse);
             std::size_t n = std::clamp<std::size_t>(static_cast<std::size_t>(passt), 1, ende - i);
             if (n < ende - i && n > 1 && IstHoheHaelfte(text[i + n - 1]))
                 --n; // not between the halves of a pair
@@ -332,16 +316,13 @@ std::wstring UmbrichLangeWoerter(std::wstring text, HWND besitzer)
                 aus += L'\n';
         }
     }
-    SelectObject(dc, vorher);
-    ReleaseDC(nullptr, dc);
-    DeleteObject(schrift);
     return aus;
 }
 
 void ZeigeBox(std::string_view text, const std::wstring& caption, UINT symbol)
 {
     const HWND besitzer = Besitzer();
-    TSteuerelemente::Laden();
+    Steuerelemente();
     const std::wstring botschaft = UmbrichLangeWoerter(ZuUtf16(text), besitzer);
     zentrierHaken = SetWindowsHookExW(WH_CBT, &Zentrierer, nullptr, GetCurrentThreadId());
     MessageBoxW(besitzer, botschaft.c_str(), caption.c_str(),
@@ -361,7 +342,7 @@ bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt
     // -1: the dialog could not be made, or the field not subclassed. A dialog that went with
     // its window (the window was closed while it was open) answers 0, as a cancel.
     const INT_PTR ergebnis =
-        TSteuerelemente::Laden()
+        Steuerelemente()
             ? DialogBoxIndirectParamW(GetModuleHandleW(nullptr), vorlage.Daten(), Besitzer(),
                                       &Dialogprozedur, reinterpret_cast<LPARAM>(&eingabe))
             : -1;

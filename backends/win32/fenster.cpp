@@ -14,67 +14,53 @@ constexpr wchar_t Klassenname[] = L"quorbel.TForm";
 /// The command number of the first item; the others follow in the order of the menu.
 constexpr WORD ErsteNummer = 100;
 
-ATOM Registriere(WNDPROC prozedur)
+/// The program's icon (resource 1, quorbel.rc) in the size the system metrics `breite` and
+/// `hoehe` give; null for a program without it, which gets the system's.
+HICON Programmsymbol(int breite, int hoehe)
 {
-    const HINSTANCE programm = GetModuleHandleW(nullptr);
-    WNDCLASSEXW klasse{};
-    klasse.cbSize = sizeof klasse;
-    klasse.lpfnWndProc = prozedur;
-    klasse.hInstance = programm;
-    klasse.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    klasse.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    klasse.lpszClassName = Klassenname;
-    // The program's icon (resource 1, quorbel.rc), in the sizes of the title bar and of the
-    // task bar; a program without it gets the system's.
-    klasse.hIcon = static_cast<HICON>(LoadImageW(programm, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                 GetSystemMetrics(SM_CXICON),
-                                                 GetSystemMetrics(SM_CYICON), LR_SHARED));
-    klasse.hIconSm = static_cast<HICON>(LoadImageW(programm, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                   GetSystemMetrics(SM_CXSMICON),
-                                                   GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    return RegisterClassExW(&klasse);
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                         GetSystemMetrics(breite), GetSystemMetrics(hoehe),
+                                         LR_SHARED));
 }
-
-/// Pixels at 96 dpi on the screen at hand.
-int Skaliert(std::int32_t wert, UINT dpi) { return MulDiv(wert, static_cast<int>(dpi), 96); }
 
 } // namespace
 
 TNativFenster::TNativFenster(TForm& form) : form(form)
 {
-    static const ATOM klasse = Registriere(&Fensterprozedur<TNativFenster>);
+    // The program's icon in the sizes of the task bar and of the title bar.
+    static const ATOM klasse = RegistriereKlasse(
+        Klassenname, &Fensterprozedur<TNativFenster>, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+        Programmsymbol(SM_CXICON, SM_CYICON), Programmsymbol(SM_CXSMICON, SM_CYSMICON));
     if (klasse == 0)
         throw std::runtime_error("the window class cannot be registered");
-    const HMENU menue = form.Menu != nullptr ? BaueMenue(form.Menu->Items, true) : nullptr;
+    TGriff<HMENU, DestroyMenu> menue(form.Menu != nullptr ? BaueMenue(form.Menu->Items, true)
+                                                          : nullptr);
     if (!kurzwahlen.empty())
         tabelle.reset(
             CreateAcceleratorTableW(kurzwahlen.data(), static_cast<int>(kurzwahlen.size())));
 
     const UINT dpi = Dpi();
-    fenster = CreateWindowExW(0, Klassenname, ZuUtf16(form.Caption).c_str(),
-                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                              Skaliert(form.Bounds.Left, dpi), Skaliert(form.Bounds.Top, dpi),
-                              Skaliert(form.Bounds.Width, dpi), Skaliert(form.Bounds.Height, dpi),
-                              nullptr, menue, GetModuleHandleW(nullptr), nullptr);
-    if (fenster == nullptr) {
-        if (menue != nullptr)
-            DestroyMenu(menue);
+    fenster.reset(CreateWindowExW(
+        0, Klassenname, ZuUtf16(form.Caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+        Skaliert(form.Bounds.Left, dpi), Skaliert(form.Bounds.Top, dpi),
+        Skaliert(form.Bounds.Width, dpi), Skaliert(form.Bounds.Height, dpi), nullptr, menue.get(),
+        GetModuleHandleW(nullptr), nullptr));
+    if (!fenster)
         throw std::runtime_error("the window cannot be created");
-    }
-    SetWindowLongPtrW(fenster, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    pb = std::make_unique<TNativPaintBox>(fenster, form.Font);
+    menue.release(); // the window's now, destroyed with it
+    pb = std::make_unique<TNativPaintBox>(fenster.get(), form.Font);
+    // Until here the window's messages went to the default procedure.
+    SetWindowLongPtrW(fenster.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     RECT innen{};
-    GetClientRect(fenster, &innen);
+    GetClientRect(fenster.get(), &innen);
     MoveWindow(pb->Handle(), 0, 0, innen.right, innen.bottom, FALSE);
 }
 
 TNativFenster::~TNativFenster()
 {
     pb.reset();
-    if (fenster != nullptr) {
-        SetWindowLongPtrW(fenster, GWLP_USERDATA, 0);
-        DestroyWindow(fenster); // with its menu
-    }
+    if (fenster) // the window goes after this, with its menu
+        SetWindowLongPtrW(fenster.get(), GWLP_USERDATA, 0);
 }
 
 HMENU TNativFenster::BaueMenue(const std::vector<TMenuItem*>& items, bool leiste)
@@ -103,23 +89,23 @@ HMENU TNativFenster::BaueMenue(const std::vector<TMenuItem*>& items, bool leiste
     return menue;
 }
 
-void TNativFenster::Close() { SendMessageW(fenster, WM_CLOSE, 0, 0); }
+void TNativFenster::Close() { SendMessageW(fenster.get(), WM_CLOSE, 0, 0); }
 
 void TNativFenster::Zeige()
 {
-    ShowWindow(fenster,
+    ShowWindow(fenster.get(),
                form.WindowState == TWindowState::wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
-    UpdateWindow(fenster);
-    SetForegroundWindow(fenster);
+    UpdateWindow(fenster.get());
+    SetForegroundWindow(fenster.get());
 }
 
 bool TNativFenster::Kurzwahl(MSG& nachricht)
 {
-    if (fenster == nullptr || !tabelle)
+    if (!fenster || !tabelle)
         return false;
-    if (nachricht.hwnd != fenster && !IsChild(fenster, nachricht.hwnd))
+    if (nachricht.hwnd != fenster.get() && !IsChild(fenster.get(), nachricht.hwnd))
         return false;
-    return TranslateAcceleratorW(fenster, tabelle.get(), &nachricht) != 0;
+    return TranslateAcceleratorW(fenster.get(), tabelle.get(), &nachricht) != 0;
 }
 
 LRESULT TNativFenster::Nachricht(UINT nachricht, WPARAM w, LPARAM l)
@@ -156,7 +142,7 @@ LRESULT TNativFenster::Nachricht(UINT nachricht, WPARAM w, LPARAM l)
         return 0;
     case WM_DPICHANGED: {
         const auto* vorschlag = reinterpret_cast<const RECT*>(l);
-        SetWindowPos(fenster, nullptr, vorschlag->left, vorschlag->top,
+        SetWindowPos(fenster.get(), nullptr, vorschlag->left, vorschlag->top,
                      vorschlag->right - vorschlag->left, vorschlag->bottom - vorschlag->top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
@@ -164,14 +150,13 @@ LRESULT TNativFenster::Nachricht(UINT nachricht, WPARAM w, LPARAM l)
     case WM_CLOSE:
         if (form.OnClose)
             FuehreAus(form.OnClose);
-        DestroyWindow(fenster);
+        DestroyWindow(fenster.get());
         return 0;
     case WM_NCDESTROY: {
         // The paint box's window went with this one; the paint box stays, without a window,
         // for the form's handlers that still run.
-        const HWND hwnd = fenster;
+        const HWND hwnd = fenster.release();
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        fenster = nullptr;
         // The window of the first form is the main window: with it the message loop ends.
         PostQuitMessage(0);
         return DefWindowProcW(hwnd, nachricht, w, l);
@@ -179,7 +164,7 @@ LRESULT TNativFenster::Nachricht(UINT nachricht, WPARAM w, LPARAM l)
     default:
         break;
     }
-    return DefWindowProcW(fenster, nachricht, w, l);
+    return DefWindowProcW(fenster.get(), nachricht, w, l);
 }
 
 std::unique_ptr<TFenster> TNativFensterbau::BaueFenster(TForm& form)

@@ -38,7 +38,7 @@ public:
     /// Runs the shortcut that `nachricht` is, if it is one for this window; true if so.
     bool Kurzwahl(MSG& nachricht);
 
-    HWND Handle() const noexcept { return fenster; }
+    HWND Handle() const noexcept { return fenster.get(); }
     TNativPaintBox& Win32PaintBox() const { return *pb; }
 
 private:
@@ -53,8 +53,8 @@ private:
     std::vector<ACCEL> kurzwahlen;
     TGriff<HACCEL, DestroyAcceleratorTable> tabelle;
     bool aktiviert = false;
-    /// Owned by the window (DestroyWindow), which goes in the destructor or when it is closed.
-    HWND fenster = nullptr;
+    /// Null once the window has gone, as when it is closed.
+    TFensterGriff fenster;
     std::unique_ptr<TNativPaintBox> pb;
 };
 

@@ -22,3 +22,21 @@ LRESULT CALLBACK Fensterprozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l)
     FuehreAus([&] { ergebnis = objekt->Nachricht(nachricht, w, l); });
     return ergebnis;
 }
+
+/// Registers the window class `name` of such windows, with the procedure `prozedur`, the
+/// arrow cursor, and the background and icons given; null ones are none.
+/// Returns: the class's atom; 0 where it cannot be registered.
+inline ATOM RegistriereKlasse(const wchar_t* name, WNDPROC prozedur, HBRUSH hintergrund = nullptr,
+                              HICON symbol = nullptr, HICON kleinesSymbol = nullptr)
+{
+    WNDCLASSEXW klasse{};
+    klasse.cbSize = sizeof klasse;
+    klasse.lpfnWndProc = prozedur;
+    klasse.hInstance = GetModuleHandleW(nullptr);
+    klasse.hIcon = symbol;
+    klasse.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    klasse.hbrBackground = hintergrund;
+    klasse.lpszClassName = name;
+    klasse.hIconSm = kleinesSymbol;
+    return RegisterClassExW(&klasse);
+}

@@ -20,7 +20,14 @@ using TSpeicherDC = TGriff<HDC, DeleteDC>;
 using TBitmap = TGriff<HBITMAP, DeleteObject>;
 using TSchrift = TGriff<HFONT, DeleteObject>;
 using TStift = TGriff<HPEN, DeleteObject>;
-using TPinsel = TGriff<HBRUSH, DeleteObject>;
+
+/// A window's device context (GetDC; null for the screen's), given back to that window.
+struct TDCFreigabe {
+    HWND fenster;
+    void operator()(HDC dc) const noexcept { ReleaseDC(fenster, dc); }
+};
+using TFensterDC = std::unique_ptr<std::remove_pointer_t<HDC>, TDCFreigabe>;
+inline TFensterDC HoleDC(HWND fenster) { return TFensterDC(GetDC(fenster), TDCFreigabe{fenster}); }
 
 /// Selects a GDI object into a device context for as long as it lives, then the one before.
 class TAuswahl {

@@ -14,17 +14,6 @@ namespace {
 
 constexpr wchar_t Klassenname[] = L"quorbel.TPaintBox";
 
-ATOM Registriere(WNDPROC prozedur)
-{
-    WNDCLASSEXW klasse{};
-    klasse.cbSize = sizeof klasse;
-    klasse.lpfnWndProc = prozedur;
-    klasse.hInstance = GetModuleHandleW(nullptr);
-    klasse.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    klasse.lpszClassName = Klassenname;
-    return RegisterClassExW(&klasse);
-}
-
 int Begrenzt(long long wert)
 {
     return static_cast<int>(std::clamp<long long>(wert, INT_MIN, INT_MAX));
@@ -40,7 +29,7 @@ int TextLaenge(const std::wstring& text)
 TNativPaintBox::TNativPaintBox(HWND eltern, TFont schrift)
     : fensterschrift(std::move(schrift)), dc(CreateCompatibleDC(nullptr))
 {
-    static const ATOM klasse = Registriere(&Fensterprozedur<TNativPaintBox>);
+    static const ATOM klasse = RegistriereKlasse(Klassenname, &Fensterprozedur<TNativPaintBox>);
     if (klasse == 0 || !dc)
         throw std::runtime_error("the paint box cannot be created");
     leeresBild = GetCurrentObject(dc.get(), OBJ_BITMAP);
@@ -112,11 +101,10 @@ void TNativPaintBox::UebernimmSchrift()
     if (dpi != schriftDpi || textfarbe != schriftfarbe || !linie) {
         // The window's font, its character height scaled to the screen.
         TSchrift neueSchrift(CreateFontW(
-            -MulDiv(fensterschrift.Height, static_cast<int>(dpi), 96), 0, 0, 0, FW_NORMAL, FALSE,
-            FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+            -Skaliert(fensterschrift.Height, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
             DEFAULT_PITCH | FF_SWISS, ZuUtf16(fensterschrift.Name).c_str()));
-        TStift neueLinie(
-            CreatePen(PS_SOLID, std::max(1, MulDiv(1, static_cast<int>(dpi), 96)), textfarbe));
+        TStift neueLinie(CreatePen(PS_SOLID, std::max(1, Skaliert(1, dpi)), textfarbe));
         if (!neueSchrift || !neueLinie)
             throw std::runtime_error("the paint box's font cannot be created");
         SelectObject(dc.get(), neueSchrift.get());
@@ -241,7 +229,7 @@ void TNativPaintBox::LineTo(std::int32_t x, std::int32_t y)
         return;
     MoveToEx(dc.get(), von.x, von.y, nullptr);
     ::LineTo(dc.get(), bis.x, bis.y);
-    const int rand = MulDiv(1, static_cast<int>(dpi), 96) + 1;
+    const int rand = Skaliert(1, dpi) + 1;
     Zeige(RECT{Begrenzt(static_cast<long long>(std::min(von.x, bis.x)) - rand),
                Begrenzt(static_cast<long long>(std::min(von.y, bis.y)) - rand),
                Begrenzt(static_cast<long long>(std::max(von.x, bis.x)) + rand),

@@ -23,6 +23,20 @@
 #include <string>
 #include <string_view>
 
+/// The header of the paint box's picture: a device-independent bitmap of 32 bits a pixel (blue,
+/// green, red, unused), its top row first. The tests read the screen in the same form.
+inline BITMAPINFO FarbbildKopf(int breite, int hoehe)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = breite;
+    info.bmiHeader.biHeight = -hoehe;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 class TNativPaintBox : public TPaintBox, private TCanvas {
 public:
     /// A child window of `eltern`, at first of no size: its owner places it and keeps it on

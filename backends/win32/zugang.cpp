@@ -11,29 +11,6 @@
 
 namespace {
 
-/// The functions of oleacc.dll and ole32.dll the object needs, looked up once, at the first
-/// request.
-struct TOleacc {
-    decltype(&LresultFromObject) lresultFromObject = nullptr;
-    decltype(&CreateStdAccessibleObject) createStdAccessibleObject = nullptr;
-    decltype(&SysAllocStringLen) sysAllocStringLen = nullptr;
-
-    static const TOleacc& Laden()
-    {
-        static const TOleacc geladen{
-            Systemfunktion<decltype(LresultFromObject)>(L"oleacc.dll", "LresultFromObject"),
-            Systemfunktion<decltype(CreateStdAccessibleObject)>(L"oleacc.dll",
-                                                                "CreateStdAccessibleObject"),
-            Systemfunktion<decltype(SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen")};
-        return geladen;
-    }
-    explicit operator bool() const noexcept
-    {
-        return lresultFromObject != nullptr && createStdAccessibleObject != nullptr &&
-               sysAllocStringLen != nullptr;
-    }
-};
-
 bool Selbst(const VARIANT& kind) noexcept { return kind.vt == VT_I4 && kind.lVal == CHILDID_SELF; }
 
 } // namespace
@@ -249,7 +226,7 @@ private:
         if (const HRESULT hr = UeberSichSelbst(kind); hr != S_OK)
             return hr;
         const std::wstring breit = ZuUtf16(welcher(*box));
-        *text = TOleacc::Laden().sysAllocStringLen(breit.data(), static_cast<UINT>(breit.size()));
+        *text = Systemfunktionen.sysAllocStringLen(breit.data(), static_cast<UINT>(breit.size()));
         return *text != nullptr ? S_OK : E_OUTOFMEMORY;
     }
 
@@ -266,29 +243,30 @@ TZugang::~TZugang()
         objekt->Release();
     }
     if (com)
-        Systemfunktion<decltype(CoUninitialize)>(L"ole32.dll", "CoUninitialize")();
+        Systemfunktionen.coUninitialize();
 }
 
 LRESULT TZugang::Antworte(HWND fenster, WPARAM w, LPARAM l)
 {
     if (static_cast<LONG>(l) != OBJID_CLIENT)
         return 0;
-    const TOleacc& oleacc = TOleacc::Laden();
-    if (!oleacc)
+    if (!Systemfunktionen.lresultFromObject || !Systemfunktionen.createStdAccessibleObject ||
+        !Systemfunktionen.sysAllocStringLen)
         return 0;
     if (objekt == nullptr) {
         // LresultFromObject hands the object over through COM: this thread must be in an
         // apartment. One already in the multithreaded apartment (RPC_E_CHANGED_MODE) serves as
         // well; only a successful call is undone.
-        if (const auto coInitializeEx =
-                Systemfunktion<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx"))
-            com = SUCCEEDED(coInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        if (Systemfunktionen.coInitializeEx)
+            com = SUCCEEDED(Systemfunktionen.coInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
         IAccessible* standard = nullptr;
-        if (FAILED(oleacc.createStdAccessibleObject(fenster, OBJID_CLIENT, __uuidof(IAccessible),
-                                                    reinterpret_cast<void**>(&standard))) ||
+        if (FAILED(Systemfunktionen.createStdAccessibleObject(
+                fenster, OBJID_CLIENT, __uuidof(IAccessible),
+                reinterpret_cast<void**>(&standard))) ||
             standard == nullptr)
             return 0;
         objekt = new TDiagrammObjekt(fenster, box, standard);
     }
-    return oleacc.lresultFromObject(__uuidof(IAccessible), w, static_cast<IAccessible*>(objekt));
+    return Systemfunktionen.lresultFromObject(__uuidof(IAccessible), w,
+                                              static_cast<IAccessible*>(objekt));
 }

@@ -5,6 +5,7 @@
 #include "fensterhilfe.h"
 
 #include "backends/win32/dialoge.h"
+#include "backends/win32/griff.h"
 
 #include <gtest/gtest.h>
 
@@ -419,15 +420,13 @@ TEST_F(DialogeTest, LongWordStaysInsideTheBox)
             EXPECT_LE(feld.right, innen.right);
             // The text as the control lays it out in its width: every line fits it, and all
             // lines fit its height.
-            const HDC dc = GetDC(teil);
-            const HGDIOBJ vorher =
-                SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(teil, WM_GETFONT, 0, 0)));
+            const TFensterDC dc = HoleDC(teil);
+            const TAuswahl schrift(dc.get(),
+                                   reinterpret_cast<HFONT>(SendMessageW(teil, WM_GETFONT, 0, 0)));
             const std::wstring text = Text(teil);
             RECT platz{0, 0, feld.right - feld.left, 0};
-            DrawTextW(dc, text.c_str(), -1, &platz,
+            DrawTextW(dc.get(), text.c_str(), -1, &platz,
                       DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
-            SelectObject(dc, vorher);
-            ReleaseDC(teil, dc);
             EXPECT_LE(platz.right, feld.right - feld.left);
             EXPECT_LE(platz.bottom, feld.bottom - feld.top);
         }

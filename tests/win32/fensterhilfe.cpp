@@ -1,5 +1,7 @@
 #include "fensterhilfe.h"
 
+#include "backends/win32/griff.h"
+#include "backends/win32/paintbox.h"
 #include "gui/anwendung.h"
 #include "support/befehlsfaelle.h"
 
@@ -289,17 +291,16 @@ TFoto::TFoto(HWND fenster)
     breite = innen.right;
     hoehe = innen.bottom;
     punkte.assign(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe), 0);
-    const HDC bildschirm = GetDC(fenster);
-    const HDC kopie = CreateCompatibleDC(bildschirm);
-    const HBITMAP bild = CreateCompatibleBitmap(bildschirm, breite, hoehe);
-    const HGDIOBJ vorher = SelectObject(kopie, bild);
-    BitBlt(kopie, 0, 0, breite, hoehe, bildschirm, 0, 0, SRCCOPY);
-    SelectObject(kopie, vorher);
+    const TFensterDC bildschirm = HoleDC(fenster);
+    const TSpeicherDC kopie(CreateCompatibleDC(bildschirm.get()));
+    const TBitmap bild(CreateCompatibleBitmap(bildschirm.get(), breite, hoehe));
+    {
+        const TAuswahl auswahl(kopie.get(), bild.get());
+        BitBlt(kopie.get(), 0, 0, breite, hoehe, bildschirm.get(), 0, 0, SRCCOPY);
+    }
     BITMAPINFO info = FarbbildKopf(breite, hoehe);
-    GetDIBits(kopie, bild, 0, static_cast<UINT>(hoehe), punkte.data(), &info, DIB_RGB_COLORS);
-    DeleteObject(bild);
-    DeleteDC(kopie);
-    ReleaseDC(fenster, bildschirm);
+    GetDIBits(kopie.get(), bild.get(), 0, static_cast<UINT>(hoehe), punkte.data(), &info,
+              DIB_RGB_COLORS);
 }
 
 COLORREF TFoto::Punkt(int x, int y) const

@@ -4,6 +4,7 @@
 
 #include "fensterhilfe.h"
 
+#include "backends/win32/griff.h"
 #include "backends/win32/paintbox.h"
 
 #include "display/baumanzeige.h"
@@ -277,15 +278,13 @@ std::string FesteSchrift()
         gesucht.lfCharSet = DEFAULT_CHARSET;
         wcscpy_s(gesucht.lfFaceName, name);
         bool da = false;
-        const HDC dc = GetDC(nullptr);
         EnumFontFamiliesExW(
-            dc, &gesucht,
+            HoleDC(nullptr).get(), &gesucht,
             [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM l) {
                 *reinterpret_cast<bool*>(l) = true;
                 return 0;
             },
             reinterpret_cast<LPARAM>(&da), 0);
-        ReleaseDC(nullptr, dc);
         if (da)
             return Schmal(name);
     }
@@ -314,22 +313,19 @@ TEST_F(PaintBoxTest, DrawsInTheWindowsFont)
 // The family is read from the font file's own names and shown in the test's output.
 TEST(SchriftTest, ArialIsArialOrMetricCompatible)
 {
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const HFONT schrift = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                      DEFAULT_PITCH | FF_SWISS, L"Arial");
-    const HGDIOBJ vorher = SelectObject(dc, schrift);
-    std::vector<char> puffer(GetOutlineTextMetricsW(dc, 0, nullptr));
+    const TSpeicherDC dc(CreateCompatibleDC(nullptr));
+    const TSchrift schrift(CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
+    const TAuswahl auswahl(dc.get(), schrift.get());
+    std::vector<char> puffer(GetOutlineTextMetricsW(dc.get(), 0, nullptr));
     ASSERT_FALSE(puffer.empty()) << "not an outline font";
     auto* masse = reinterpret_cast<OUTLINETEXTMETRICW*>(puffer.data());
-    GetOutlineTextMetricsW(dc, static_cast<UINT>(puffer.size()), masse);
+    GetOutlineTextMetricsW(dc.get(), static_cast<UINT>(puffer.size()), masse);
     const std::wstring familie(reinterpret_cast<const wchar_t*>(
         puffer.data() + reinterpret_cast<std::size_t>(masse->otmpFamilyName)));
     SIZE groesse{};
-    GetTextExtentPoint32W(dc, L"50", 2, &groesse);
-    SelectObject(dc, vorher);
-    DeleteObject(schrift);
-    DeleteDC(dc);
+    GetTextExtentPoint32W(dc.get(), L"50", 2, &groesse);
 
     char utf8[LF_FACESIZE * 3] = {};
     WideCharToMultiByte(CP_UTF8, 0, familie.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr);

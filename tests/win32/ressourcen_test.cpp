@@ -3,6 +3,8 @@
 
 #include "fensterhilfe.h"
 
+#include "backends/win32/griff.h"
+#include "backends/win32/paintbox.h"
 #include "backends/win32/win32.h"
 
 #include <gtest/gtest.h>
@@ -15,26 +17,22 @@ namespace {
 /// The icon of the program file at `groesse` pixels, drawn on white; empty if there is none.
 std::vector<COLORREF> Symbol(int groesse)
 {
-    const auto symbol = static_cast<HICON>(LoadImageW(
-        GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, groesse, groesse, 0));
-    if (symbol == nullptr)
+    const TGriff<HICON, DestroyIcon> symbol(static_cast<HICON>(LoadImageW(
+        GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, groesse, groesse, 0)));
+    if (!symbol)
         return {};
-    const HDC dc = CreateCompatibleDC(nullptr);
+    const TSpeicherDC dc(CreateCompatibleDC(nullptr));
     const BITMAPINFO info = FarbbildKopf(groesse, groesse);
     void* punkte = nullptr;
-    const HBITMAP bild = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &punkte, nullptr, 0);
-    const HGDIOBJ vorher = SelectObject(dc, bild);
+    const TBitmap bild(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &punkte, nullptr, 0));
+    const TAuswahl auswahl(dc.get(), bild.get());
     const RECT alles{0, 0, groesse, groesse};
-    FillRect(dc, &alles, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    DrawIconEx(dc, 0, 0, symbol, groesse, groesse, 0, nullptr, DI_NORMAL);
+    FillRect(dc.get(), &alles, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DrawIconEx(dc.get(), 0, 0, symbol.get(), groesse, groesse, 0, nullptr, DI_NORMAL);
     std::vector<COLORREF> farben;
     for (int y = 0; y < groesse; ++y)
         for (int x = 0; x < groesse; ++x)
-            farben.push_back(GetPixel(dc, x, y));
-    SelectObject(dc, vorher);
-    DeleteObject(bild);
-    DeleteDC(dc);
-    DestroyIcon(symbol);
+            farben.push_back(GetPixel(dc.get(), x, y));
     return farben;
 }
 
