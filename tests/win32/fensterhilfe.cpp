@@ -5,7 +5,10 @@
 #include "gui/anwendung.h"
 #include "support/befehlsfaelle.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cwchar>
 
 namespace {
@@ -278,10 +281,23 @@ void SetzeZwischenablage(std::wstring_view text)
     std::wmemcpy(ziel, text.data(), text.size());
     ziel[text.size()] = L'\0';
     GlobalUnlock(speicher);
-    OpenClipboard(nullptr);
+    // Wine keeps its clipboard in step with the X server's, and while it does, another
+    // process holds the clipboard open: OpenClipboard then fails, and a paste found the old
+    // text or none. Waited for, and said in the log by the test's name, so that a wait never
+    // passes unseen.
+    int versuch = 0;
+    while (!OpenClipboard(nullptr) && ++versuch < 100)
+        Sleep(20);
+    if (versuch > 0) {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::printf("RETRY %s.%s: the clipboard was held open by another process, opened after "
+                    "%d tries\n", test->test_suite_name(), test->name(), versuch + 1);
+    }
+    ASSERT_LT(versuch, 100) << "the clipboard stayed held open by another process";
     EmptyClipboard();
-    SetClipboardData(CF_UNICODETEXT, speicher); // the clipboard owns it now
+    const bool gesetzt = SetClipboardData(CF_UNICODETEXT, speicher) != nullptr; // it owns it now
     CloseClipboard();
+    ASSERT_TRUE(gesetzt) << "the clipboard refused the text";
 }
 
 TFoto::TFoto(HWND fenster)
