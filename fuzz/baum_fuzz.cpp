@@ -11,6 +11,7 @@
 // takes the step through the descent for the key kind, as the commands call it (EinfuegenFuer,
 // LoeschenFuer), instead of Einfuegen and Loeschen: both must keep to the model alike.
 
+#include "baumfehler.h"
 #include "leser.h"
 #include "support/baumtext.h"
 
@@ -19,8 +20,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -32,12 +31,6 @@ namespace {
 /// Enough steps for deep and bushy trees, few enough that checking the whole tree after every
 /// step stays cheap.
 constexpr int MaxSchritte = 200;
-
-[[noreturn]] void Fehler(const char* was, int schritt, const TSuchBaum* baum)
-{
-    std::fprintf(stderr, "step %d: %s\ntree: %s\n", schritt, was, BaumText(baum).c_str());
-    std::abort();
-}
 
 struct IntArt {
     using Schluessel = std::int32_t;

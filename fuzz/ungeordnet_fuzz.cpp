@@ -16,6 +16,7 @@
 // kind, as the commands call it (EinfuegenFuer, LoeschenFuer), instead of Einfuegen and
 // Loeschen.
 
+#include "baumfehler.h"
 #include "leser.h"
 #include "support/baumtext.h"
 
@@ -25,8 +26,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -36,12 +35,6 @@
 namespace {
 
 constexpr int MaxSchritte = 200;
-
-[[noreturn]] void Fehler(const char* was, int schritt, const TSuchBaum* baum)
-{
-    std::fprintf(stderr, "step %d: %s\ntree: %s\n", schritt, was, BaumText(baum).c_str());
-    std::abort();
-}
 
 template <typename Schluessel>
 const Schluessel& Waehle(const std::multiset<Schluessel>& modell, TLeser& leser)
