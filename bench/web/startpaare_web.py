@@ -31,13 +31,14 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent.parent / "tests" / "support"))
+import warten  # noqa: E402
+from chromium import CHROMEDRIVER, CHROMIUM, CHROMIUM_FUER_TESTS  # noqa: E402
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
-CHROMIUM = "/usr/lib/chromium/chromium"
-CHROMEDRIVER = "/usr/bin/chromedriver"
 FRIST = 30
 
 ZIEL_START = 1.1
@@ -84,14 +85,7 @@ return window.__erstesBild === undefined || fcp.length === 0 ? null
 
 
 def warte(bedingung, was):
-    ende = time.monotonic() + FRIST
-    while True:
-        wert = bedingung()
-        if wert:
-            return wert
-        if time.monotonic() > ende:
-            sys.exit(f"waited {FRIST} s in vain: {was}")
-        time.sleep(0.005)
+    return warten.warte(bedingung, was, FRIST, pause=0.005)
 
 
 def ersetze(text, alt, neu):
@@ -136,9 +130,7 @@ def main():
     basis = pathlib.Path(profil) / "start_basis.html"
     optionen = webdriver.ChromeOptions()
     optionen.binary_location = CHROMIUM
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                     "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--no-first-run", "--user-data-dir=" + profil):
+    for argument in ("--headless=new", *CHROMIUM_FUER_TESTS, "--user-data-dir=" + profil):
         optionen.add_argument(argument)
     d = webdriver.Chrome(service=Service(CHROMEDRIVER), options=optionen)
     try:

@@ -22,6 +22,7 @@ import shutil
 import subprocess
 import time
 
+import warten
 from sitzung import Sitzung
 
 FRIST = 30  # seconds for Orca, or a program, to start on a busy machine
@@ -103,13 +104,7 @@ class Orca(Sitzung):
 
     @staticmethod
     def warte(bedingung, was, frist=FRIST):
-        ende = time.monotonic() + frist
-        while time.monotonic() < ende:
-            wert = bedingung()
-            if wert:
-                return wert
-            time.sleep(0.1)
-        raise AssertionError(f"waited {frist} s in vain: {was}")
+        return warten.warte(bedingung, was, frist, pause=0.1)
 
     def neues(self, weiter=True):
         """What Orca spoke since the last look, in order, without the echo of the keys pressed;

@@ -24,10 +24,14 @@ import pathlib
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
-import time
 import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "support"))
+import warten  # noqa: E402
+from chromium import CHROMEDRIVER, CHROMIUM, CHROMIUM_FUER_TESTS  # noqa: E402,F401
 
 from selenium import webdriver
 from selenium.webdriver.common.action_chains import ActionChains
@@ -36,14 +40,6 @@ from selenium.webdriver.common.keys import Keys
 
 FRIST = 15  # seconds for any one thing to happen on a busy machine
 
-# The real browser, not Debian's wrapper script /usr/bin/chromium, which adds flags of its own
-# (extensions, remote extensions) that a test has no use for.
-CHROMIUM = "/usr/lib/chromium/chromium"
-# How every test runs it: as root without its sandbox, without a GPU, and without its own
-# connections, which this machine refuses and the network test would count as the page's.
-CHROMIUM_FUER_TESTS = ("--no-sandbox", "--disable-gpu", "--disable-background-networking",
-                       "--disable-component-update", "--disable-sync", "--no-first-run")
-CHROMEDRIVER = "/usr/bin/chromedriver"
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 WEBKITWEBDRIVER = "/usr/bin/WebKitWebDriver"
 
@@ -57,17 +53,7 @@ class Lauf:
 
 
 def warte(bedingung, was, frist=FRIST):
-    """Polls `bedingung` until it gives something true, and returns that; fails after `frist`
-    with `was` and the last value seen."""
-    ende = time.monotonic() + frist
-    wert = None
-    while True:
-        wert = bedingung()
-        if wert:
-            return wert
-        if time.monotonic() > ende:
-            raise AssertionError(f"waited {frist} s in vain: {was} (last: {wert!r})")
-        time.sleep(0.02)
+    return warten.warte(bedingung, was, frist)
 
 
 def url(pfad):

@@ -19,7 +19,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from orca import Orca  # noqa: E402
-from browser import CHROMIUM, CHROMIUM_FUER_TESTS  # noqa: E402
+from chromium import CHROMIUM, CHROMIUM_FUER_TESTS  # noqa: E402
 
 SEITE = None
 

@@ -1,0 +1,17 @@
+"""Waiting for a condition in the tests and benchmarks that drive a browser or a screen reader:
+nothing waits a fixed time; every wait polls its condition until a deadline."""
+
+import time
+
+
+def warte(bedingung, was, frist, pause=0.02):
+    """Polls `bedingung` every `pause` seconds until it gives something true, and returns that;
+    fails after `frist` seconds with `was` and the last value seen."""
+    ende = time.monotonic() + frist
+    while True:
+        wert = bedingung()
+        if wert:
+            return wert
+        if time.monotonic() > ende:
+            raise AssertionError(f"waited {frist} s in vain: {was} (last: {wert!r})")
+        time.sleep(pause)
