@@ -95,13 +95,3 @@ inline const TFont Fensterschrift{"Arial", 13};
 
 /// Tells the user that `titel` is a function the program does not have yet.
 void NochNichtImplementiert(std::string_view titel);
-
-/// The tree as a screen reader reads it, in Windows-1252. It opens with the name of the tree's
-/// kind `baumart` and a colon ("Integer-Baum: "), so that a new tree of another kind is
-/// announced as such. Then "leer" for the empty tree, otherwise the
-/// root's display text, followed, when it has subtrees, by them in parentheses, each named by
-/// its side and described the same way, an empty side left out:
-/// "Integer-Baum: 50 (links 30 (rechts 40), rechts 70)". A longer text is cut after
-/// `hoechstens` characters and ends in an ellipsis; only as much of the tree is
-/// visited as is described.
-std::string BaumBeschreibung(const TBinBaum* baum, TBaumart baumart, std::size_t hoechstens);
