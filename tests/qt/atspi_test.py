@@ -294,6 +294,9 @@ class AtspiTest(unittest.TestCase):
                              (pyatspi.ROLE_POPUP_MENU, menue))
         for _ in range(3):
             xdotool("key", "Escape")
+        warte(lambda: finde(p.anwendung, lambda o: o.getRole() == pyatspi.ROLE_POPUP_MENU and
+                            o.getState().contains(pyatspi.STATE_SHOWING)) is None,
+              "the menus to close")
         self.assertEqual(p.beende(), 0)
 
     def test_suggestion_is_read_whole(self):
