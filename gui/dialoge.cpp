@@ -27,11 +27,11 @@ bool InputQuery(std::string_view caption, std::string_view prompt, std::string& 
     return Dialoge().InputQuery(caption, prompt, text);
 }
 
-void Informationsbox(std::string_view text) { Dialoge().Informationsbox(text); }
+void InformationBox(std::string_view text) { Dialoge().InformationBox(text); }
 
 void ShowMessage(std::string_view text) { Dialoge().ShowMessage(text); }
 
-void Fehlerbox(std::string_view text) { Dialoge().Fehlerbox(text); }
+void ErrorBox(std::string_view text) { Dialoge().ErrorBox(text); }
 
 std::string MitPunkt(std::string meldung)
 {
@@ -43,7 +43,7 @@ std::string MitPunkt(std::string meldung)
 void ZeigeFehler(std::string_view meldung) noexcept
 {
     try {
-        Fehlerbox(MitPunkt(std::string(meldung)));
+        ErrorBox(MitPunkt(std::string(meldung)));
     } catch (...) {
         // Not even the box could be shown; the message must not get lost without a trace.
         std::fprintf(stderr, "%.*s\n", static_cast<int>(meldung.size()), meldung.data());

@@ -16,11 +16,11 @@ public:
     virtual bool InputQuery(std::string_view caption, std::string_view prompt,
                             std::string& text) = 0;
     /// Caption "Information", the information icon, the text, "OK".
-    virtual void Informationsbox(std::string_view text) = 0;
+    virtual void InformationBox(std::string_view text) = 0;
     /// The application's title as caption, no icon, the text, "OK".
     virtual void ShowMessage(std::string_view text) = 0;
     /// The application's title as caption, the stop icon, the text as given, "OK".
-    virtual void Fehlerbox(std::string_view text) = 0;
+    virtual void ErrorBox(std::string_view text) = 0;
 };
 
 /// Installs the implementation that the calls below use and returns the one before.
@@ -39,9 +39,9 @@ private:
 };
 
 bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text);
-void Informationsbox(std::string_view text);
+void InformationBox(std::string_view text);
 void ShowMessage(std::string_view text);
-void Fehlerbox(std::string_view text);
+void ErrorBox(std::string_view text);
 
 /// The message of an error as the error box shows it: a full stop is appended when the last
 /// character has a greater code than ".".

@@ -39,7 +39,7 @@ void Einfuegebefehl(std::unique_ptr<TSuchBaum>& suchbaum, TBaumart baumart, TPai
         suchbaum = art.einfuegen(std::move(suchbaum), std::move(kandidat), vorhanden);
     }
     if (vorhanden)
-        Informationsbox("Element bereits vorhanden.");
+        InformationBox("Element bereits vorhanden.");
     else
         ZeichneBaum(suchbaum.get(), pb);
 }
@@ -57,5 +57,5 @@ void Loeschbefehl(std::unique_ptr<TSuchBaum>& suchbaum, TBaumart baumart, TPaint
     if (gefunden)
         ZeichneBaum(suchbaum.get(), pb);
     else
-        Informationsbox("Element ist nicht vorhanden.");
+        InformationBox("Element ist nicht vorhanden.");
 }

@@ -287,7 +287,7 @@ bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt
     return true;
 }
 
-void TNativDialoge::Informationsbox(std::string_view text)
+void TNativDialoge::InformationBox(std::string_view text)
 {
     ZeigeBox(QMessageBox::Information, QStringLiteral("Information"), text);
 }
@@ -297,7 +297,7 @@ void TNativDialoge::ShowMessage(std::string_view text)
     ZeigeBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), text);
 }
 
-void TNativDialoge::Fehlerbox(std::string_view text)
+void TNativDialoge::ErrorBox(std::string_view text)
 {
     ZeigeBox(QMessageBox::Critical, QCoreApplication::applicationName(), text);
 }

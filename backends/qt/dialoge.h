@@ -46,9 +46,9 @@ private:
 class TNativDialoge : public TDialoge {
 public:
     bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override;
-    void Informationsbox(std::string_view text) override;
+    void InformationBox(std::string_view text) override;
     void ShowMessage(std::string_view text) override;
-    void Fehlerbox(std::string_view text) override;
+    void ErrorBox(std::string_view text) override;
 };
 
 /// Moves a window so that its frame stands in the middle of the screen it is on.

@@ -42,7 +42,7 @@ bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt
     return true;
 }
 
-void TNativDialoge::Informationsbox(std::string_view text)
+void TNativDialoge::InformationBox(std::string_view text)
 {
     ZeigeBox(Information, "Information", text);
 }
@@ -52,7 +52,7 @@ void TNativDialoge::ShowMessage(std::string_view text)
     ZeigeBox(Schlicht, TApplication::Title(), text);
 }
 
-void TNativDialoge::Fehlerbox(std::string_view text)
+void TNativDialoge::ErrorBox(std::string_view text)
 {
     ZeigeBox(Fehler, TApplication::Title(), text);
 }

@@ -354,14 +354,14 @@ bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt
     return true;
 }
 
-void TNativDialoge::Informationsbox(std::string_view text)
+void TNativDialoge::InformationBox(std::string_view text)
 {
     ZeigeBox(text, L"Information", MB_ICONINFORMATION);
 }
 
 void TNativDialoge::ShowMessage(std::string_view text) { ZeigeBox(text, ZuUtf16(titel), 0); }
 
-void TNativDialoge::Fehlerbox(std::string_view text)
+void TNativDialoge::ErrorBox(std::string_view text)
 {
     ZeigeBox(text, ZuUtf16(titel), MB_ICONSTOP);
 }

@@ -24,9 +24,9 @@ public:
     explicit TNativDialoge(std::string titel) : titel(std::move(titel)) {}
 
     bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override;
-    void Informationsbox(std::string_view text) override;
+    void InformationBox(std::string_view text) override;
     void ShowMessage(std::string_view text) override;
-    void Fehlerbox(std::string_view text) override;
+    void ErrorBox(std::string_view text) override;
 
 private:
     std::string titel;

@@ -152,7 +152,7 @@ private slots:
         diener->Dann(Box(QMessageBox::Information, "Information", "Element ist nicht vorhanden."));
         diener->Dann(Box(QMessageBox::NoIcon, titel, "Import des Binärbaumes\nzweite Zeile"));
         diener->Dann(Box(QMessageBox::Critical, titel, "'ä' ist kein gültiger Integerwert."));
-        Informationsbox("Element ist nicht vorhanden.");
+        InformationBox("Element ist nicht vorhanden.");
         ShowMessage("Import des Binärbaumes\nzweite Zeile"_w1252);
         FuehreAus(
             [] { throw EConvertError(std::string("'ä' ist kein gültiger Integerwert"_w1252)); });

@@ -52,7 +52,7 @@ public:
             text = antwort;
         return true;
     }
-    void Informationsbox(std::string_view text) override
+    void InformationBox(std::string_view text) override
     {
         protokoll.push_back("Information " + std::string(text));
     }
@@ -60,7 +60,7 @@ public:
     {
         protokoll.push_back("Nachricht " + std::string(text));
     }
-    void Fehlerbox(std::string_view text) override
+    void ErrorBox(std::string_view text) override
     {
         protokoll.push_back("Fehler " + std::string(text));
     }

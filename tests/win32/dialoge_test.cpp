@@ -64,7 +64,7 @@ protected:
         return ok;
     }
 
-    TTestfenster haupt;
+    TLeeresFenster haupt;
     TNativDialoge dialoge;
 };
 
@@ -367,10 +367,10 @@ TEST_P(BoxTest, ShowsCaptionIconTextAndOneOk)
 
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, BoxTest,
-    testing::Values(TBox{"Information", &TNativDialoge::Informationsbox, L"Information",
+    testing::Values(TBox{"Information", &TNativDialoge::InformationBox, L"Information",
                          IDI_INFORMATION},
                     TBox{"PlainMessage", &TNativDialoge::ShowMessage, L"quorbel", nullptr},
-                    TBox{"Error", &TNativDialoge::Fehlerbox, L"quorbel", IDI_HAND}),
+                    TBox{"Error", &TNativDialoge::ErrorBox, L"quorbel", IDI_HAND}),
     [](const testing::TestParamInfo<TBox>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogeTest, BoxClosesWithEscapeAndWithTheCloseButton)
@@ -384,7 +384,7 @@ TEST_F(DialogeTest, BoxClosesWithEscapeAndWithTheCloseButton)
             else
                 Taste(VK_ESCAPE);
         });
-        dialoge.Informationsbox("Element bereits vorhanden.");
+        dialoge.InformationBox("Element bereits vorhanden.");
         diener.Warte();
     }
 }
@@ -432,7 +432,7 @@ TEST_F(DialogeTest, LongWordStaysInsideTheBox)
         }
         Taste(VK_RETURN);
     });
-    dialoge.Fehlerbox("'" + wort + "' ist kein g\xFCltiger Integerwert.");
+    dialoge.ErrorBox("'" + wort + "' ist kein g\xFCltiger Integerwert.");
     diener.Warte();
 }
 

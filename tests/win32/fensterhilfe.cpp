@@ -327,7 +327,7 @@ COLORREF TFoto::Punkt(int x, int y) const
     return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
 }
 
-TTestfenster::TTestfenster(std::wstring_view caption, int breite, int hoehe)
+TLeeresFenster::TLeeresFenster(std::wstring_view caption, int breite, int hoehe)
 {
     static const ATOM klasse = [] {
         WNDCLASSEXW k{};
@@ -336,7 +336,7 @@ TTestfenster::TTestfenster(std::wstring_view caption, int breite, int hoehe)
         k.hInstance = GetModuleHandleW(nullptr);
         k.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         k.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        k.lpszClassName = L"quorbel.TTestfenster";
+        k.lpszClassName = L"quorbel.TLeeresFenster";
         return RegisterClassExW(&k);
     }();
     RECT rahmen{0, 0, breite, hoehe};
@@ -352,14 +352,14 @@ TTestfenster::TTestfenster(std::wstring_view caption, int breite, int hoehe)
     Pumpe();
 }
 
-TTestfenster::~TTestfenster()
+TLeeresFenster::~TLeeresFenster()
 {
     SetWindowLongPtrW(fenster, GWLP_USERDATA, 0);
     DestroyWindow(fenster);
     Pumpe();
 }
 
-void TTestfenster::Groesse(int breite, int hoehe)
+void TLeeresFenster::Groesse(int breite, int hoehe)
 {
     RECT rahmen{0, 0, breite, hoehe};
     AdjustWindowRectEx(&rahmen, WS_OVERLAPPEDWINDOW, FALSE, 0);
@@ -368,9 +368,9 @@ void TTestfenster::Groesse(int breite, int hoehe)
     Pumpe();
 }
 
-LRESULT CALLBACK TTestfenster::Prozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l)
+LRESULT CALLBACK TLeeresFenster::Prozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l)
 {
-    auto* fenster = reinterpret_cast<TTestfenster*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* fenster = reinterpret_cast<TLeeresFenster*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (nachricht == WM_SIZE && fenster != nullptr && fenster->beiGroesse)
         fenster->beiGroesse(LOWORD(l), HIWORD(l));
     return DefWindowProcW(hwnd, nachricht, w, l);

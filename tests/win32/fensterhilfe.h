@@ -93,12 +93,12 @@ private:
 };
 
 /// A top-level window of the given client size, shown and active.
-class TTestfenster {
+class TLeeresFenster {
 public:
-    TTestfenster(std::wstring_view caption, int breite, int hoehe);
-    ~TTestfenster();
-    TTestfenster(const TTestfenster&) = delete;
-    TTestfenster& operator=(const TTestfenster&) = delete;
+    TLeeresFenster(std::wstring_view caption, int breite, int hoehe);
+    ~TLeeresFenster();
+    TLeeresFenster(const TLeeresFenster&) = delete;
+    TLeeresFenster& operator=(const TLeeresFenster&) = delete;
     HWND Handle() const { return fenster; }
     /// Gives the window a new client size and handles the messages that follow.
     void Groesse(int breite, int hoehe);

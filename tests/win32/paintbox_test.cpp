@@ -52,7 +52,7 @@ class PaintBoxTest : public testing::Test {
 protected:
     void Fenster(int breite, int hoehe)
     {
-        fenster = std::make_unique<TTestfenster>(L"Zeichnung", breite, hoehe);
+        fenster = std::make_unique<TLeeresFenster>(L"Zeichnung", breite, hoehe);
         pb = std::make_unique<TNativPaintBox>(fenster->Handle(), Fensterschrift);
         fenster->beiGroesse = [this](int b, int h) { MoveWindow(pb->Handle(), 0, 0, b, h, TRUE); };
         MoveWindow(pb->Handle(), 0, 0, breite, hoehe, TRUE);
@@ -77,7 +77,7 @@ protected:
         return n;
     }
 
-    std::unique_ptr<TTestfenster> fenster;
+    std::unique_ptr<TLeeresFenster> fenster;
     std::unique_ptr<TNativPaintBox> pb;
 };
 
