@@ -25,7 +25,8 @@ import time
 import warten
 from sitzung import Sitzung
 
-FRIST = 30  # seconds for Orca, or a program, to start on a busy machine
+FRIST = 30  # seconds for Orca to start, or anything else to happen, on a busy machine
+START = 90  # seconds for the program to start, in the sanitizer build too
 RUHE = 2.0  # seconds of silence that end a step
 PAUSE = 0.5  # seconds between two keys, a person's pace
 
@@ -59,8 +60,8 @@ PROTOKOLL = re.compile(r"(?P<taste>vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT)"
 SPRICHT = "SPEECH OUTPUT: '"
 
 
-def xdotool(*argumente):
-    subprocess.run(["xdotool", *argumente], check=True, timeout=FRIST,
+def xdotool(*argumente, frist=FRIST):
+    subprocess.run(["xdotool", *argumente], check=True, timeout=frist,
                    stdout=subprocess.DEVNULL)
 
 
@@ -154,14 +155,17 @@ class Orca(Sitzung):
 
     def schritt(self, *tasten):
         """Presses the keys (xdotool's names) one after the other at a person's pace, and gives
-        what Orca spoke from the first key until it fell silent."""
-        self.still()
+        what Orca spoke from the first key until it fell silent, after anything that it spoke
+        late, after the last step had ended: that is told, not dropped."""
+        spaet = self.still()
         for i, taste in enumerate(tasten):
             if i:
                 time.sleep(PAUSE)
             xdotool("key", taste)
-        return self.still()
+        return spaet + self.still()
 
     def aktiviere(self, name):
-        """Gives the keyboard to the visible window whose title holds `name`."""
-        xdotool("search", "--sync", "--onlyvisible", "--name", name, "windowactivate", "--sync")
+        """Gives the keyboard to the visible window whose title holds `name`, once it is there:
+        a program of the sanitizer build takes its time to start."""
+        xdotool("search", "--sync", "--onlyvisible", "--name", name, "windowactivate", "--sync",
+                frist=START)
