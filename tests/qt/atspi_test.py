@@ -240,7 +240,8 @@ class AtspiTest(unittest.TestCase):
             xdotool("type", "--delay", "10", str(k))
             xdotool("key", "Return")
             p.ohne_dialog("Einfügen")
-        diagramm = warte(lambda: (lambda d: d if ganzer_text(d).count(",") >= 6 else None)(
+        # Fifteen keys in this order make a full tree: seven nodes with two subtrees.
+        diagramm = warte(lambda: (lambda d: d if ganzer_text(d).count(",") == 7 else None)(
             p.diagramm()), "the tree of fifteen keys")
         ganz = ganzer_text(diagramm)
         text = diagramm.queryText()
