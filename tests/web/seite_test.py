@@ -461,7 +461,8 @@ class DialogTest(SeitenTest):
                 self.assertEqual(self.warte_ruhe()["beschreibung"], "Integer-Baum: 50")
 
     # The three boxes: the information box, the error box and the plain box of a placeholder,
-    # each with its caption, icon and text, closed by Enter or by its button.
+    # each with its caption, icon and text, closed by Enter, by Space (the box has the focus,
+    # and both keys press its one button) or by its button.
     def test_three_boxes(self):
         faelle = [
             ("information", "50", "Information", "symbol information", "Element bereits vorhanden."),
@@ -470,7 +471,7 @@ class DialogTest(SeitenTest):
              "Höhenbalance eines Knotens\nDiese Option ist noch nicht implementiert."),
         ]
         for name, eingabe, titel, symbol, text in faelle:
-            for schliessen in ("Enter", "button"):
+            for schliessen in ("Enter", "Space", "button"):
                 with self.subTest(box=name, closed_by=schliessen):
                     self.oeffne()
                     self.fuege_ein("50")
@@ -497,9 +498,12 @@ class DialogTest(SeitenTest):
                     self.assertEqual(zeilen, text.count("\n") + 1)
                     if schliessen == "Enter":
                         self.tasten(Keys.ENTER)
+                    elif schliessen == "Space":
+                        self.tasten(Keys.SPACE)
                     else:
                         self.klicke("#box-ok")
                     z = self.warte_ruhe()
+                    self.assertFalse(z["box"])
                     self.assertEqual(z["beschreibung"], "Integer-Baum: 50")
 
 
