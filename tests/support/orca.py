@@ -12,6 +12,9 @@ A step ends once Orca has been silent for a while (`RUHE`): whether something is
 key can only be known by listening long enough. Everything else waits for its condition until
 a deadline.
 
+Orca starts only while no other Orca of the same user runs, on any screen: tests that use it
+run one at a time (CTest's RUN_SERIAL).
+
 Orca, speech-dispatcher, espeak-ng, at-spi2-core, dbus and xdotool are Debian packages, which
 the test command installs.
 """
