@@ -12,7 +12,6 @@ Usage: vorleser_test.py PROGRAM [unittest's options]
 """
 
 import os
-import subprocess
 import sys
 import unittest
 
@@ -27,11 +26,7 @@ class VorleserTest(unittest.TestCase):
     def setUp(self):
         self.orca = Orca()
         self.addCleanup(self.orca.beende)
-        self.orca.starte([PROGRAMM], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.orca.aktiviere("Suchbaum-Demonstration")
-        self.orca.warte(lambda: "Integer-Baum: leer." in self.orca.neues(weiter=False),
-                        "the window and its empty tree spoken")
-        self.orca.still()
+        self.orca.oeffne([PROGRAMM], "Integer-Baum: leer.")
 
     def schritt(self, *tasten):
         return self.orca.schritt(*tasten)

@@ -167,6 +167,14 @@ class Orca(Sitzung):
             xdotool("key", taste)
         return spaet + self.still()
 
+    def oeffne(self, befehl, gesprochen):
+        """Starts the program (`befehl`), gives its window the keyboard, and waits until Orca has
+        spoken `gesprochen` and then fallen silent: the window is ready for the first step."""
+        self.starte(befehl, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.aktiviere("Suchbaum-Demonstration")
+        self.warte(lambda: gesprochen in self.neues(weiter=False), f"{gesprochen!r} spoken")
+        self.still()
+
     def aktiviere(self, name):
         """Gives the keyboard to the visible window whose title holds `name`, once it is there:
         a program of the sanitizer build takes its time to start."""

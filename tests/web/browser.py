@@ -31,7 +31,7 @@ import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "support"))
 import warten  # noqa: E402
-from chromium import CHROMEDRIVER, CHROMIUM, CHROMIUM_FUER_TESTS  # noqa: E402,F401
+from chromium import CHROMEDRIVER, CHROMIUM, CHROMIUM_FUER_TESTS  # noqa: E402
 
 from selenium import webdriver
 from selenium.webdriver.common.action_chains import ActionChains

@@ -12,7 +12,6 @@ Usage: vorleser_test.py quorbel.html [unittest's options]
 """
 
 import os
-import subprocess
 import sys
 import tempfile
 import unittest
@@ -38,14 +37,9 @@ class VorleserTest(unittest.TestCase):
         self.addCleanup(profil.cleanup)
         # Chromium gives its page to a screen reader only once asked; Orca's asking comes late
         # for a browser started before it, so it is asked from the start.
-        self.orca.starte([CHROMIUM, *CHROMIUM_FUER_TESTS, "--force-renderer-accessibility",
+        self.orca.oeffne([CHROMIUM, *CHROMIUM_FUER_TESTS, "--force-renderer-accessibility",
                           "--user-data-dir=" + profil.name, "--window-size=1024,700",
-                          "file://" + SEITE],
-                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.orca.aktiviere("Suchbaum-Demonstration")
-        self.orca.warte(lambda: "Integer-Baum: leer" in self.orca.neues(weiter=False),
-                        "the page and its empty tree spoken")
-        self.orca.still()
+                          "file://" + SEITE], "Integer-Baum: leer")
 
     def schritt(self, *tasten):
         return self.orca.schritt(*tasten)
