@@ -3,7 +3,6 @@
 #include "backends/qt/paintbox.h"
 #include "backends/qt/symbol.h"
 #include "backends/qt/text.h"
-#include "gui/dialoge.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +21,7 @@ QKeySequence Taste(TShortCut taste)
 }
 
 /// Adds the items to `menue` (the menu bar or a menu), submenus with their items.
-void BaueMenue(QWidget& menue, const std::vector<TMenuItem*>& items)
+void BaueMenue(QWidget& menue, const std::vector<TMenuItem*>& items, TFensterregeln& regeln)
 {
     for (TMenuItem* item : items) {
         QAction* aktion = nullptr;
@@ -32,16 +31,14 @@ void BaueMenue(QWidget& menue, const std::vector<TMenuItem*>& items)
             // The opened menu carries the name of its entry, as a screen reader announces it;
             // Qt would leave it unnamed.
             untermenue->setAccessibleName(ZuQString(Beschriftung(item->Text()).text));
-            BaueMenue(*untermenue, item->Items);
+            BaueMenue(*untermenue, item->Items, regeln);
             aktion = untermenue->menuAction();
         } else {
             aktion = new QAction(ZuQString(item->Text()), &menue);
             aktion->setSeparator(item->IstTrenner());
             aktion->setShortcut(Taste(item->ShortCut));
-            QObject::connect(aktion, &QAction::triggered, aktion, [item] {
-                if (item->OnClick)
-                    FuehreAus(item->OnClick);
-            });
+            QObject::connect(aktion, &QAction::triggered, aktion,
+                             [&regeln, nummer = regeln.Nummer(*item)] { regeln.Waehle(nummer); });
         }
         aktion->setObjectName(QString::fromStdString(item->Name));
         menue.addAction(aktion);
@@ -57,25 +54,15 @@ QFont QtSchrift(const TFont& schrift)
     return q;
 }
 
-THauptfenster::THauptfenster(TForm& form) : form(form) {}
-
 void THauptfenster::showEvent(QShowEvent* ereignis)
 {
     QMainWindow::showEvent(ereignis);
-    // The window is shown again after being minimized or hidden, and Qt reports activation
-    // whenever a dialog closes or the user returns from another program; only the first
-    // showing is the start-up.
-    if (!aktiviert) {
-        aktiviert = true;
-        if (form.OnActivate)
-            FuehreAus(form.OnActivate);
-    }
+    regeln.Aktiviert();
 }
 
 void THauptfenster::closeEvent(QCloseEvent* ereignis)
 {
-    if (form.OnClose)
-        FuehreAus(form.OnClose);
+    regeln.Schliesst();
     ereignis->accept();
 }
 
@@ -93,7 +80,7 @@ TNativFenster::TNativFenster(TForm& form)
         leiste->setObjectName(QString::fromStdString(form.Menu->Name));
         // Menus keep the desktop's font; the window's own font is for the drawing.
         leiste->setFont(QApplication::font(leiste));
-        BaueMenue(*leiste, form.Menu->Items);
+        BaueMenue(*leiste, form.Menu->Items, hauptfenster->regeln);
     }
 
     pb = new TNativPaintBox(&w);

@@ -3,7 +3,7 @@
 /// menu, and a TNativPaintBox filling the client area. TNativFensterbau builds it from the form's
 /// layout (gui/form.h).
 
-#include "gui/form.h"
+#include "gui/fensterregeln.h"
 
 #include <QMainWindow>
 
@@ -15,19 +15,16 @@ class TNativPaintBox;
 /// The Qt font of a form's font: the family, its height in pixels.
 QFont QtSchrift(const TFont& schrift);
 
-/// The QMainWindow of a form. It raises the form's OnActivate once, at its first showing, and
-/// OnClose on every way of closing, each through FuehreAus.
+/// The QMainWindow of a form. It hands its showing and its closing to the window's rules.
 class THauptfenster : public QMainWindow {
 public:
-    explicit THauptfenster(TForm& form);
+    explicit THauptfenster(TForm& form) : regeln(form) {}
+
+    TFensterregeln regeln;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
-
-private:
-    TForm& form;
-    bool aktiviert = false;
 };
 
 class TNativFenster : public TFenster {

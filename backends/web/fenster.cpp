@@ -2,7 +2,6 @@
 
 #include "backends/web/seite.h"
 #include "backends/web/text.h"
-#include "gui/dialoge.h"
 
 #include <emscripten/emscripten.h>
 
@@ -18,7 +17,7 @@ enum : std::int32_t { Befehl = 0, Menue = 1, Trenner = 2 };
 
 } // namespace
 
-TNativFenster::TNativFenster(TForm& form) : form(form), pb(form.Font)
+TNativFenster::TNativFenster(TForm& form) : regeln(form), pb(form.Font)
 {
     if (seitenfenster != nullptr)
         throw std::logic_error("the page has a window already");
@@ -43,12 +42,10 @@ void TNativFenster::BaueMenue(std::int32_t oben, const std::vector<TMenuItem*>& 
         const std::int32_t art = item->IstTrenner()    ? Trenner
                                  : item->Items.empty() ? Befehl
                                                        : Menue;
-        const auto nummer = static_cast<std::int32_t>(befehle.size());
-        if (art == Befehl)
-            befehle.push_back(item);
+        const auto nummer = art == Befehl ? static_cast<std::int32_t>(regeln.Nummer(*item)) : -1;
         const std::int32_t menue =
             Menue_Eintrag(oben, art, text.Daten(), text.Laenge(), unterstrichen, taste.Daten(),
-                          taste.Laenge(), name.Daten(), name.Laenge(), art == Befehl ? nummer : -1);
+                          taste.Laenge(), name.Daten(), name.Laenge(), nummer);
         if (art == Menue)
             BaueMenue(menue, item->Items);
     }
@@ -57,28 +54,13 @@ void TNativFenster::BaueMenue(std::int32_t oben, const std::vector<TMenuItem*>& 
 void TNativFenster::Zeige()
 {
     Seite_Zeige();
-    if (form.OnActivate)
-        FuehreAus(form.OnActivate);
+    regeln.Aktiviert();
 }
-
-void TNativFenster::Waehle(std::int32_t nummer)
-{
-    if (geschlossen || nummer < 0 || static_cast<std::size_t>(nummer) >= befehle.size())
-        return;
-    if (const TMenuItem* item = befehle[static_cast<std::size_t>(nummer)]; item->OnClick)
-        FuehreAus(item->OnClick);
-}
-
-bool TNativFenster::HatInhalt() const { return !geschlossen && form.HatInhalt && form.HatInhalt(); }
 
 void TNativFenster::Close()
 {
-    if (geschlossen)
-        return;
-    geschlossen = true;
-    if (form.OnClose)
-        FuehreAus(form.OnClose);
-    Seite_Beendet();
+    if (regeln.Schliesst())
+        Seite_Beendet();
 }
 
 std::unique_ptr<TFenster> TNativFensterbau::BaueFenster(TForm& form)
@@ -90,13 +72,13 @@ std::unique_ptr<TFenster> TNativFensterbau::BaueFenster(TForm& form)
 /// a dialog, so the page calls it as an asynchronous function.
 extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_waehle(std::int32_t nummer)
 {
-    if (seitenfenster != nullptr)
-        seitenfenster->Waehle(nummer);
+    if (seitenfenster != nullptr && nummer >= 0)
+        seitenfenster->regeln.Waehle(static_cast<std::size_t>(nummer));
 }
 
 /// Whether the window holds what the user would lose by leaving the page (1) or not (0): the
 /// page asks before the browser leaves or reloads it.
 extern "C" EMSCRIPTEN_KEEPALIVE std::int32_t quorbel_hat_inhalt()
 {
-    return seitenfenster != nullptr && seitenfenster->HatInhalt() ? 1 : 0;
+    return seitenfenster != nullptr && seitenfenster->regeln.HatInhalt() ? 1 : 0;
 }

@@ -4,17 +4,16 @@
 /// letters underlined, opened by click, tap and keyboard, with the roles of an accessible menu
 /// bar); the paint box is the canvas below it, which fills the rest of the browser's window, the
 /// state a maximized window has. The page hands a chosen item, and a function key that has an
-/// item, to the window by the item's number (quorbel_waehle), and the window runs the item's
-/// handler through FuehreAus; while a command runs, its dialogs included, the page takes no
-/// other command.
+/// item, to the window by the item's number (quorbel_waehle); while a command runs, its dialogs
+/// included, the page takes no other command. The window hands its showing, its closing
+/// ("Beenden") and each chosen command to its rules (gui/fensterregeln.h).
 ///
-/// OnActivate runs once, when the page is first shown; OnClose when the window is closed
-/// ("Beenden"): a page cannot close the browser's tab, so it then says that the program has
-/// ended and takes no more input. Leaving the page otherwise, or loading it anew, asks first
+/// A page cannot close the browser's tab: a closed window says that the program has ended and
+/// takes no more input. Leaving the page otherwise, or loading it anew, asks first
 /// while the form holds something to lose (TForm::HatInhalt).
 
 #include "backends/web/paintbox.h"
-#include "gui/form.h"
+#include "gui/fensterregeln.h"
 
 #include <memory>
 #include <vector>
@@ -31,19 +30,12 @@ public:
 
     /// Shows the page and runs OnActivate.
     void Zeige();
-    /// Runs the handler of the command numbered `nummer`, as the page hands it over.
-    void Waehle(std::int32_t nummer);
-    /// Whether the form holds what the user would lose (TForm::HatInhalt); nothing once closed.
-    bool HatInhalt() const;
+    TFensterregeln regeln;
 
 private:
     void BaueMenue(std::int32_t oben, const std::vector<TMenuItem*>& items);
 
-    TForm& form;
     TNativPaintBox pb;
-    /// The items that run a handler, by their number.
-    std::vector<TMenuItem*> befehle;
-    bool geschlossen = false;
 };
 
 class TNativFensterbau : public TFensterbau {

@@ -3,7 +3,6 @@
 #include "backends/win32/bildschirm.h"
 #include "backends/win32/fensterprozedur.h"
 #include "backends/win32/text.h"
-#include "gui/dialoge.h"
 
 #include <stdexcept>
 #include <string>
@@ -11,7 +10,7 @@
 namespace {
 
 constexpr wchar_t Klassenname[] = L"quorbel.TForm";
-/// The command number of the first item; the others follow in the order of the menu.
+/// The command number of the first command (TFensterregeln::Befehle), the others following.
 constexpr WORD ErsteNummer = 100;
 
 /// The program's icon (resource 1, quorbel.rc) in the size the system metrics `breite` and
@@ -25,7 +24,7 @@ HICON Programmsymbol(int breite, int hoehe)
 
 } // namespace
 
-TNativFenster::TNativFenster(TForm& form) : form(form)
+TNativFenster::TNativFenster(TForm& form) : form(form), regeln(form)
 {
     // The program's icon in the sizes of the task bar and of the title bar.
     static const ATOM klasse = RegistriereKlasse(
@@ -73,8 +72,7 @@ HMENU TNativFenster::BaueMenue(const std::vector<TMenuItem*>& items, bool leiste
             AppendMenuW(menue, MF_POPUP, reinterpret_cast<UINT_PTR>(BaueMenue(item->Items, false)),
                         ZuUtf16(item->Text()).c_str());
         } else {
-            const auto nummer = static_cast<WORD>(ErsteNummer + befehle.size());
-            befehle.push_back(item);
+            const auto nummer = static_cast<WORD>(ErsteNummer + regeln.Nummer(*item));
             std::wstring text = ZuUtf16(item->Text());
             if (item->ShortCut != TShortCut::Keiner) {
                 // The menu shows what follows a tab right-aligned, as the shortcut.
@@ -113,22 +111,12 @@ LRESULT TNativFenster::Nachricht(UINT nachricht, WPARAM w, LPARAM l)
     switch (nachricht) {
     case WM_COMMAND:
         // A menu item (0) or its shortcut (1).
-        if (HIWORD(w) <= 1 && LOWORD(w) >= ErsteNummer &&
-            LOWORD(w) < ErsteNummer + befehle.size()) {
-            const TMenuItem* item = befehle[LOWORD(w) - ErsteNummer];
-            if (item->OnClick)
-                FuehreAus(item->OnClick);
+        if (HIWORD(w) <= 1 && LOWORD(w) >= ErsteNummer && regeln.Waehle(LOWORD(w) - ErsteNummer))
             return 0;
-        }
         break;
     case WM_ACTIVATE:
-        // Activated again whenever a dialog closes or the user comes back from another
-        // program; only the first activation is the start-up.
-        if (LOWORD(w) != WA_INACTIVE && !aktiviert) {
-            aktiviert = true;
-            if (form.OnActivate)
-                FuehreAus(form.OnActivate);
-        }
+        if (LOWORD(w) != WA_INACTIVE)
+            regeln.Aktiviert();
         break;
     case WM_SETFOCUS:
         // The diagram holds the focus whenever the window has it, so that a screen reader
@@ -148,8 +136,7 @@ LRESULT TNativFenster::Nachricht(UINT nachricht, WPARAM w, LPARAM l)
         return 0;
     }
     case WM_CLOSE:
-        if (form.OnClose)
-            FuehreAus(form.OnClose);
+        regeln.Schliesst();
         DestroyWindow(fenster.get());
         return 0;
     case WM_NCDESTROY: {

@@ -11,14 +11,14 @@
 /// do nothing. Dialogs and message boxes run loops of their own, without the table: while one
 /// is open, no shortcut reaches the window.
 ///
-/// OnActivate runs once, when the window is first activated; OnClose on every way of closing
-/// (Close, the close button, the system menu, Alt+F4). Every handler runs through FuehreAus.
-/// Closing the main window ends the application's message loop.
+/// The window hands its activation, its closing (Close, the close button, the system menu,
+/// Alt+F4) and each chosen command to its rules (gui/fensterregeln.h). Closing the main window
+/// ends the application's message loop.
 
 #include "backends/win32/griff.h"
 #include "backends/win32/paintbox.h"
 #include "backends/win32/win32.h"
-#include "gui/form.h"
+#include "gui/fensterregeln.h"
 
 #include <memory>
 #include <vector>
@@ -48,11 +48,9 @@ private:
     HMENU BaueMenue(const std::vector<TMenuItem*>& items, bool leiste);
 
     TForm& form;
-    /// The items that run a handler, by their command number less ErsteNummer.
-    std::vector<TMenuItem*> befehle;
+    TFensterregeln regeln;
     std::vector<ACCEL> kurzwahlen;
     TGriff<HACCEL, DestroyAcceleratorTable> tabelle;
-    bool aktiviert = false;
     /// Null once the window has gone, as when it is closed.
     TFensterGriff fenster;
     std::unique_ptr<TNativPaintBox> pb;

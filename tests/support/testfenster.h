@@ -1,13 +1,12 @@
 #pragma once
 /// A window backend without any toolkit, for testing a form's layout, menu and handlers: the
 /// window is a record of the form's layout with a recording paint box (support/aufzeichnung.h),
-/// a menu item is chosen by its name and runs through FuehreAus as a backend runs it, and
-/// closing raises OnClose.
+/// showing, closing and a menu item chosen by its name go to the window's rules
+/// (gui/fensterregeln.h), as a backend hands them its toolkit's events.
 
 #include "support/aufzeichnung.h"
 
-#include "gui/dialoge.h"
-#include "gui/form.h"
+#include "gui/fensterregeln.h"
 
 #include <memory>
 #include <string_view>
@@ -15,24 +14,18 @@
 class TTestFenster : public TFenster {
 public:
     TTestFenster(TForm& form, std::int32_t breite, std::int32_t hoehe)
-        : form(form), pb(breite, hoehe)
+        : form(form), regeln(form), pb(breite, hoehe)
     {
     }
 
     TPaintBox& PaintBox() override { return pb; }
     void Close() override
     {
-        if (form.OnClose)
-            FuehreAus(form.OnClose);
+        regeln.Schliesst();
         ++geschlossen;
     }
 
-    /// Shows the window: OnActivate runs at the first showing only.
-    void Zeige()
-    {
-        if (gezeigt++ == 0 && form.OnActivate)
-            FuehreAus(form.OnActivate);
-    }
+    void Zeige() { regeln.Aktiviert(); }
 
     /// Chooses the item of that name, wherever it hangs in the menu; false when there is none
     /// or it is a menu or separator.
@@ -40,15 +33,12 @@ public:
     {
         const TMenuItem* item =
             Suche(form.Menu ? form.Menu->Items : std::vector<TMenuItem*>{}, name);
-        if (item == nullptr || !item->OnClick)
-            return false;
-        FuehreAus(item->OnClick);
-        return true;
+        return item != nullptr && item->OnClick && regeln.Waehle(regeln.Nummer(*item));
     }
 
     TForm& form;
+    TFensterregeln regeln;
     TAufzeichnung pb;
-    int gezeigt = 0;
     int geschlossen = 0;
 
 private:

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -100,7 +101,11 @@ TEST_F(BaumformularTest, MenuTableAsExpected)
 
 TEST_F(BaumformularTest, EveryItemRunsItsHandler)
 {
-    for (const TMenuErwartung& zeile : Menueerwartung()) {
+    // Closing comes last: a closed window runs no command.
+    std::vector<TMenuErwartung> zeilen = Menueerwartung();
+    std::stable_partition(zeilen.begin(), zeilen.end(),
+                          [](const TMenuErwartung& z) { return z.wirkung != "geschlossen"; });
+    for (const TMenuErwartung& zeile : zeilen) {
         if (zeile.wirkung == "menue" || zeile.wirkung == "trenner")
             continue;
         SCOPED_TRACE(zeile.name);

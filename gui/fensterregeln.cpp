@@ -1,0 +1,61 @@
+#include "gui/fensterregeln.h"
+
+#include "gui/dialoge.h"
+
+#include <algorithm>
+
+namespace {
+
+void Sammle(const std::vector<TMenuItem*>& items, std::vector<TMenuItem*>& befehle)
+{
+    for (TMenuItem* item : items) {
+        if (!item->Items.empty())
+            Sammle(item->Items, befehle);
+        else if (!item->IstTrenner())
+            befehle.push_back(item);
+    }
+}
+
+} // namespace
+
+TFensterregeln::TFensterregeln(TForm& form) : form(form)
+{
+    if (form.Menu != nullptr)
+        Sammle(form.Menu->Items, befehle);
+}
+
+void TFensterregeln::Aktiviert()
+{
+    if (aktiviert || geschlossen)
+        return;
+    aktiviert = true;
+    if (form.OnActivate)
+        FuehreAus(form.OnActivate);
+}
+
+bool TFensterregeln::Schliesst()
+{
+    if (geschlossen)
+        return false;
+    geschlossen = true;
+    if (form.OnClose)
+        FuehreAus(form.OnClose);
+    return true;
+}
+
+std::size_t TFensterregeln::Nummer(const TMenuItem& item) const noexcept
+{
+    return static_cast<std::size_t>(std::find(befehle.begin(), befehle.end(), &item) -
+                                    befehle.begin());
+}
+
+bool TFensterregeln::Waehle(std::size_t nummer)
+{
+    if (nummer >= befehle.size())
+        return false;
+    if (const TMenuItem* item = befehle[nummer]; !geschlossen && item->OnClick)
+        FuehreAus(item->OnClick);
+    return true;
+}
+
+bool TFensterregeln::HatInhalt() const { return !geschlossen && form.HatInhalt && form.HatInhalt(); }

@@ -1,0 +1,41 @@
+#pragma once
+/// What a form's native window does with its events, free of any toolkit. A backend's window
+/// holds one TFensterregeln and hands it the events of its toolkit; when a handler runs, and
+/// which, is decided here alone. Every handler runs through FuehreAus.
+
+#include "gui/form.h"
+
+#include <cstddef>
+#include <vector>
+
+class TFensterregeln {
+public:
+    /// Rules for the window of `form`, whose menu is laid out by now.
+    explicit TFensterregeln(TForm& form);
+
+    /// The window has been shown or activated. It is shown again after being minimized and
+    /// activated again whenever a dialog closes or the user comes back from another program;
+    /// only the first time is the start-up, which runs OnActivate.
+    void Aktiviert();
+    /// The window closes, by whichever way. The first closing runs OnClose; from then on the
+    /// window runs no handler. True for the first closing, false for any after it.
+    bool Schliesst();
+
+    /// The commands: the menu's items that run a handler (neither a submenu nor a separator),
+    /// numbered from 0 in the order of the menu, each submenu's items in its place.
+    const std::vector<TMenuItem*>& Befehle() const noexcept { return befehle; }
+    /// The number of the command `item`; Befehle().size() for an item that is none.
+    std::size_t Nummer(const TMenuItem& item) const noexcept;
+    /// The command numbered `nummer` is chosen, by its item or its shortcut: its OnClick runs,
+    /// unless the window is closed. False when `nummer` numbers no command.
+    bool Waehle(std::size_t nummer);
+
+    /// Whether the form holds what the user would lose (TForm::HatInhalt); nothing once closed.
+    bool HatInhalt() const;
+
+private:
+    TForm& form;
+    std::vector<TMenuItem*> befehle;
+    bool aktiviert = false;
+    bool geschlossen = false;
+};
