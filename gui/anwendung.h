@@ -7,7 +7,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+/// The application's title from the name of the program's file, without its folder: the name
+/// without its extension ("quorbel.exe" gives "quorbel"; a name that is all extension, ".exe",
+/// stays whole), and "quorbel" for no name at all. Windows-1252.
+std::string TitelAus(std::string_view dateiname);
 
 class TApplication {
 public:

@@ -24,9 +24,8 @@ TFensterbau& TApplication::Fensterbau() { return plattform->fensterbau; }
 
 std::string TApplication::Title()
 {
-    // The file's name without its extension, as the page was opened: "quorbel".
     const TJsBlock name(Seite_Programmname());
-    return Utf16ZuWin1252(name.Ansicht());
+    return TitelAus(Utf16ZuWin1252(name.Ansicht()));
 }
 
 int TApplication::Run()

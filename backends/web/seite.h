@@ -13,7 +13,7 @@ extern "C" {
 
 /// The page's title.
 void Seite_Titel(const char16_t* text, std::size_t laenge);
-/// The name of the page's file without its extension ("quorbel"), as a block.
+/// The name of the page's file as the address gives it, decoded ("quorbel.html"), as a block.
 void* Seite_Programmname();
 /// Shows the page, the menu bar over the diagram filling the rest, and gives the diagram the
 /// keyboard. Called once the window is built.

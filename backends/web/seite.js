@@ -189,7 +189,7 @@ mergeInto(LibraryManager.library, {
     document.title = Texte.lies(zeiger, laenge);
   },
 
-  /// The page's file name without its extension, as a block for the program.
+  /// The page's file name, decoded, as a block for the program, which makes its title of it.
   Seite_Programmname__deps: ['$Seite'],
   Seite_Programmname: function () {
     let datei = location.pathname.split('/').pop() || '';
@@ -198,8 +198,7 @@ mergeInto(LibraryManager.library, {
     } catch (fehler) {
       // Not UTF-8 (an old server's "B%E4ume.html"): the name as it stands in the address.
     }
-    const punkt = datei.lastIndexOf('.');
-    return Texte.block((punkt > 0 ? datei.slice(0, punkt) : datei) || 'quorbel');
+    return Texte.block(datei);
   },
 
   Seite_Zeige__deps: ['$Seite'],

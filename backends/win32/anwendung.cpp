@@ -24,7 +24,6 @@ TFensterbau& TApplication::Fensterbau() { return plattform->fensterbau; }
 
 std::string TApplication::Title()
 {
-    // The program file's name without its folder and its extension: "quorbel".
     std::wstring pfad(MAX_PATH, L'\0');
     for (;;) {
         const DWORD n = GetModuleFileNameW(nullptr, pfad.data(), static_cast<DWORD>(pfad.size()));
@@ -34,10 +33,7 @@ std::string TApplication::Title()
         }
         pfad.resize(pfad.size() * 2);
     }
-    std::wstring name = pfad.substr(pfad.find_last_of(L"\\/") + 1);
-    if (const auto punkt = name.find_last_of(L'.'); punkt != std::wstring::npos && punkt > 0)
-        name.resize(punkt);
-    return AusUtf16(name);
+    return TitelAus(AusUtf16(pfad.substr(pfad.find_last_of(L"\\/") + 1)));
 }
 
 int TApplication::Run()
