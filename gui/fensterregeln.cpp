@@ -58,4 +58,7 @@ bool TFensterregeln::Waehle(std::size_t nummer)
     return true;
 }
 
-bool TFensterregeln::HatInhalt() const { return !geschlossen && form.HatInhalt && form.HatInhalt(); }
+bool TFensterregeln::HatInhalt() const
+{
+    return !geschlossen && form.HatInhalt && form.HatInhalt();
+}

@@ -76,7 +76,8 @@ TEST_F(FensterregelnTest, ChoosingANumberRunsThatCommandAlone)
         EXPECT_EQ(form.protokoll, Namen{befehle[nummer]}) << nummer;
     }
     form.protokoll.clear();
-    for (const std::size_t keine : {befehle.size(), std::size_t{1000}, static_cast<std::size_t>(-1)})
+    for (const std::size_t keine :
+         {befehle.size(), std::size_t{1000}, static_cast<std::size_t>(-1)})
         EXPECT_FALSE(regeln.Waehle(keine)) << keine;
     EXPECT_TRUE(form.protokoll.empty());
 }
