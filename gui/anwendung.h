@@ -1,8 +1,10 @@
 #pragma once
 /// The application object: it creates the forms, installs the real dialogs for the program's
-/// calls and runs the event loop. Declared here free of any toolkit; each backend defines it
-/// (backends/qt/, backends/win32/, backends/web/anwendung.cpp), and a program links one.
+/// calls and runs the event loop. Free of any toolkit: each backend gives it its platform and
+/// its title (backends/qt/, backends/win32/, backends/web/anwendung.cpp), and a program links
+/// one.
 
+#include "gui/dialoge.h"
 #include "gui/form.h"
 
 #include <memory>
@@ -17,7 +19,8 @@ std::string TitelAus(std::string_view dateiname);
 
 class TApplication {
 public:
-    /// The program takes no command line: of `argv` only the program's name is used.
+    /// The program takes no command line: of `argv` only the program's name is used. Each
+    /// backend defines it, handing its platform to the constructor below.
     TApplication(int& argc, char** argv);
     ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -42,11 +45,25 @@ public:
     /// in Windows-1252.
     static std::string Title();
 
+    /// What a backend gives the application.
+    class TPlattform {
+    public:
+        virtual ~TPlattform() = default;
+        /// The real dialogs, installed for the application's lifetime.
+        virtual TDialoge& Dialoge() = 0;
+        virtual TFensterbau& Fensterbau() = 0;
+        /// Shows the main window in the state of its layout and handles events until it is
+        /// closed; returns the program's exit status.
+        virtual int Run(TFenster& hauptfenster) = 0;
+    };
+
 private:
+    explicit TApplication(std::unique_ptr<TPlattform> plattform);
     TFensterbau& Fensterbau();
 
-    struct TPlattform;
     std::unique_ptr<TPlattform> plattform;
-    /// Declared after the platform, so that the forms and their windows go first.
+    TDialogeEingesetzt eingesetzt;
+    /// Declared after the platform and its dialogs, so that the forms and their windows go
+    /// first.
     std::vector<std::unique_ptr<TForm>> formulare;
 };

@@ -6,8 +6,6 @@
 
 #include <QApplication>
 
-#include <stdexcept>
-
 namespace {
 
 /// The name the program was started by, or its usual name when it was started without one.
@@ -17,19 +15,31 @@ char* Programmname(int argc, char** argv)
     return argc > 0 && argv != nullptr && argv[0] != nullptr ? argv[0] : ersatz;
 }
 
-} // namespace
-
 /// Qt is handed the program's name alone, so that none of Qt's own options (-stylesheet,
 /// -reverse, -qwindowtitle, -style, -platform and the others) changes what the program shows or
 /// reads; whatever else is on the command line is ignored.
-struct TApplication::TPlattform {
-    explicit TPlattform(int argc, char** argv)
+class TQtPlattform : public TApplication::TPlattform {
+public:
+    explicit TQtPlattform(int argc, char** argv)
         : argumente{Programmname(argc, argv), nullptr}, anwendung(anzahl, argumente)
     {
         // Wayland desktops find the launcher, and with it the icon, by this name.
         QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopDatei));
     }
 
+    TDialoge& Dialoge() override { return dialoge; }
+    TFensterbau& Fensterbau() override { return fensterbau; }
+
+    int Run(TFenster& hauptfenster) override
+    {
+        auto& fenster = static_cast<TNativFenster&>(hauptfenster);
+        // The program's icon is the main window's: the dialogs and boxes show it too.
+        QApplication::setWindowIcon(fenster.Hauptfenster().windowIcon());
+        fenster.Zeige();
+        return QApplication::exec();
+    }
+
+private:
     /// The launcher's name without ".desktop": the application's desktop file name, and on
     /// Wayland the window's application id.
     static constexpr const char* DesktopDatei = "org.example.quorbel";
@@ -40,28 +50,14 @@ struct TApplication::TPlattform {
     char* argumente[2];
     QApplication anwendung;
     TNativDialoge dialoge;
-    TDialogeEingesetzt eingesetzt{dialoge};
     TNativFensterbau fensterbau;
 };
 
+} // namespace
+
 TApplication::TApplication(int& argc, char** argv)
-    : plattform(std::make_unique<TPlattform>(argc, argv))
+    : TApplication(std::make_unique<TQtPlattform>(argc, argv))
 {
 }
-
-TApplication::~TApplication() { formulare.clear(); }
-
-TFensterbau& TApplication::Fensterbau() { return plattform->fensterbau; }
 
 std::string TApplication::Title() { return AusQString(QCoreApplication::applicationName()); }
-
-int TApplication::Run()
-{
-    if (formulare.empty())
-        throw std::logic_error("no main window created");
-    auto& fenster = static_cast<TNativFenster&>(formulare.front()->Fenster());
-    // The program's icon is the main window's: the dialogs and boxes show it too.
-    QApplication::setWindowIcon(fenster.Hauptfenster().windowIcon());
-    fenster.Zeige();
-    return QApplication::exec();
-}

@@ -8,34 +8,34 @@
 
 #include <emscripten/emscripten.h>
 
-#include <stdexcept>
+namespace {
 
-struct TApplication::TPlattform {
+class TWebPlattform : public TApplication::TPlattform {
+public:
+    TDialoge& Dialoge() override { return dialoge; }
+    TFensterbau& Fensterbau() override { return fensterbau; }
+
+    int Run(TFenster& hauptfenster) override
+    {
+        static_cast<TNativFenster&>(hauptfenster).Zeige();
+        // From here the browser's event loop runs the page. main ends without returning, so
+        // that the application and its window stay where main holds them, and the page's
+        // handlers reach the window (quorbel_waehle).
+        emscripten_exit_with_live_runtime();
+        return 0;
+    }
+
+private:
     TNativDialoge dialoge;
-    TDialogeEingesetzt eingesetzt{dialoge};
     TNativFensterbau fensterbau;
 };
 
-TApplication::TApplication(int&, char**) : plattform(std::make_unique<TPlattform>()) {}
+} // namespace
 
-TApplication::~TApplication() { formulare.clear(); }
-
-TFensterbau& TApplication::Fensterbau() { return plattform->fensterbau; }
+TApplication::TApplication(int&, char**) : TApplication(std::make_unique<TWebPlattform>()) {}
 
 std::string TApplication::Title()
 {
     const TJsBlock name(Seite_Programmname());
     return TitelAus(Utf16ZuWin1252(name.Ansicht()));
-}
-
-int TApplication::Run()
-{
-    if (formulare.empty())
-        throw std::logic_error("no main window created");
-    static_cast<TNativFenster&>(formulare.front()->Fenster()).Zeige();
-    // From here the browser's event loop runs the page. main ends without returning, so that
-    // the application and its window stay where main holds them, and the page's handlers reach
-    // the window (quorbel_waehle).
-    emscripten_exit_with_live_runtime();
-    return 0;
 }

@@ -5,22 +5,39 @@
 #include "backends/win32/text.h"
 #include "backends/win32/win32.h"
 
-#include <stdexcept>
+namespace {
 
 // Nothing is set up here ahead of need, to keep the start-up short: COM comes with the first
 // client that asks for the diagram's accessible object (TNativPaintBox), the common controls
 // with the first dialog or box (TNativDialoge).
-struct TApplication::TPlattform {
-    TNativDialoge dialoge{Title()};
-    TDialogeEingesetzt eingesetzt{dialoge};
+
+class TWin32Plattform : public TApplication::TPlattform {
+public:
+    TDialoge& Dialoge() override { return dialoge; }
+    TFensterbau& Fensterbau() override { return fensterbau; }
+
+    int Run(TFenster& hauptfenster) override
+    {
+        auto& fenster = static_cast<TNativFenster&>(hauptfenster);
+        fenster.Zeige();
+        MSG nachricht{};
+        while (GetMessageW(&nachricht, nullptr, 0, 0) > 0) {
+            if (fenster.Kurzwahl(nachricht))
+                continue;
+            TranslateMessage(&nachricht);
+            DispatchMessageW(&nachricht);
+        }
+        return static_cast<int>(nachricht.wParam);
+    }
+
+private:
+    TNativDialoge dialoge{TApplication::Title()};
     TNativFensterbau fensterbau;
 };
 
-TApplication::TApplication(int&, char**) : plattform(std::make_unique<TPlattform>()) {}
+} // namespace
 
-TApplication::~TApplication() { formulare.clear(); }
-
-TFensterbau& TApplication::Fensterbau() { return plattform->fensterbau; }
+TApplication::TApplication(int&, char**) : TApplication(std::make_unique<TWin32Plattform>()) {}
 
 std::string TApplication::Title()
 {
@@ -34,20 +51,4 @@ std::string TApplication::Title()
         pfad.resize(pfad.size() * 2);
     }
     return TitelAus(AusUtf16(pfad.substr(pfad.find_last_of(L"\\/") + 1)));
-}
-
-int TApplication::Run()
-{
-    if (formulare.empty())
-        throw std::logic_error("no main window created");
-    auto& fenster = static_cast<TNativFenster&>(formulare.front()->Fenster());
-    fenster.Zeige();
-    MSG nachricht{};
-    while (GetMessageW(&nachricht, nullptr, 0, 0) > 0) {
-        if (fenster.Kurzwahl(nachricht))
-            continue;
-        TranslateMessage(&nachricht);
-        DispatchMessageW(&nachricht);
-    }
-    return static_cast<int>(nachricht.wParam);
 }
