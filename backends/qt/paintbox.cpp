@@ -16,7 +16,7 @@
 // bare window's time.
 
 TNativPaintBox::TNativPaintBox(QWidget* parent)
-    : QWidget(parent), texte(std::make_unique<TTextCache>(font()))
+    : QWidget(parent), texte(std::make_unique<TQtTextCache>(font()))
 {
     InstalliereZugang();
     UebernimmSchrift();
@@ -132,7 +132,7 @@ void TNativPaintBox::LineTo(std::int32_t x, std::int32_t y)
 
 void TNativPaintBox::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
 {
-    const TTextCache::TText& gemessen = texte->Gemessen(text);
+    const TQtText& gemessen = texte->Gemessen(text);
     if (QPainter* p = Maler()) {
         const QFontMetrics& masse = texte->Masse();
         p->fillRect(QRect(x, y, gemessen.breite, masse.height()), fensterfarbe);

@@ -23,7 +23,7 @@
 #include <memory>
 #include <string_view>
 
-class TTextCache;
+class TQtTextCache;
 
 class TNativPaintBox : public QWidget, public TPaintBox, private TCanvas {
     Q_OBJECT
@@ -83,5 +83,5 @@ private:
     QColor schriftfarbe;
     /// Solid, one pixel wide, in the text colour.
     QPen linienstift;
-    std::unique_ptr<TTextCache> texte;
+    std::unique_ptr<TQtTextCache> texte;
 };

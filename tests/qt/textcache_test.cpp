@@ -35,7 +35,7 @@ std::vector<std::string> Texte(int anzahl, int ab = 0)
 }
 
 /// One drawing: each text asked for its width and then drawn, as the tree drawing does.
-void Zeichnung(TTextCache& cache, const std::vector<std::string>& texte)
+void Zeichnung(TQtTextCache& cache, const std::vector<std::string>& texte)
 {
     cache.NeueZeichnung();
     for (const std::string& t : texte) {
@@ -46,9 +46,9 @@ void Zeichnung(TTextCache& cache, const std::vector<std::string>& texte)
 
 /// The cache's answer for `text` (ASCII) against the text itself and Qt's measurement of it in
 /// `schrift`.
-bool Richtig(TTextCache& cache, const std::string& text, const QFont& schrift)
+bool Richtig(TQtTextCache& cache, const std::string& text, const QFont& schrift)
 {
-    const TTextCache::TText& gemessen = cache.Gemessen(text);
+    const TQtText& gemessen = cache.Gemessen(text);
     const QString erwartet = QString::fromLatin1(text.data(), qsizetype(text.size()));
     return gemessen.text == erwartet &&
            gemessen.breite == QFontMetrics(schrift).horizontalAdvance(erwartet);
@@ -100,7 +100,7 @@ void TestTextCache::convertsAndMeasures()
     QFETCH(QFont, schrift);
     QFETCH(QByteArray, win1252);
     QFETCH(QString, unicode);
-    TTextCache cache(schrift);
+    TQtTextCache cache(schrift);
     const std::string text = win1252.toStdString();
     const int breite = QFontMetrics(schrift).horizontalAdvance(unicode);
     // Measured, kept, and found again in the next drawing.
@@ -119,7 +119,7 @@ void TestTextCache::convertsAndMeasures()
 void TestTextCache::rightAnswerWhateverTheOrder()
 {
     const QFont schrift = Schrift();
-    TTextCache cache(schrift);
+    TQtTextCache cache(schrift);
     const std::vector<std::string> alle = Texte(400);
     std::mt19937 zufall(4711);
     std::vector<std::string> baum(alle.begin(), alle.begin() + 50);
@@ -145,7 +145,7 @@ void TestTextCache::rightAnswerWhateverTheOrder()
             QVERIFY2(Richtig(cache, t, schrift), t.c_str());
         }
     }
-    const TTextCache::TStatistik& s = cache.Statistik();
+    const TQtTextCache::TStatistik& s = cache.Statistik();
     QVERIFY2(s.inReihe > 0 && s.nachgeschlagen > 0 && s.gemessen > 0, "a way left untried");
 }
 
@@ -170,7 +170,7 @@ void TestTextCache::forgetsWhatPiledUp()
     QFETCH(int, danach);
     QFETCH(int, behalten);
     const QFont schrift = Schrift();
-    TTextCache cache(schrift);
+    TQtTextCache cache(schrift);
     Zeichnung(cache, Texte(vorher));
     // The second drawing asks for the first texts again when it has fewer, for others else.
     const std::vector<std::string> zweite = Texte(danach, danach < vorher ? 0 : vorher);
@@ -209,18 +209,18 @@ void TestTextCache::sameOrderNeedsNoLookup()
     QFETCH(quint64, nachgeschlagen);
     QFETCH(quint64, gemessen);
     const QFont schrift = Schrift();
-    TTextCache cache(schrift);
+    TQtTextCache cache(schrift);
     std::vector<std::string> baum = Texte(1000);
     Zeichnung(cache, baum);
     if (einfuegen >= 0)
         baum.insert(baum.begin() + einfuegen, "neu");
     if (loeschen >= 0)
         baum.erase(baum.begin() + loeschen);
-    const TTextCache::TStatistik vorher = cache.Statistik();
+    const TQtTextCache::TStatistik vorher = cache.Statistik();
     cache.NeueZeichnung();
     for (const std::string& t : baum)
         QVERIFY(Richtig(cache, t, schrift));
-    const TTextCache::TStatistik& s = cache.Statistik();
+    const TQtTextCache::TStatistik& s = cache.Statistik();
     QCOMPARE(quint64(s.nachgeschlagen - vorher.nachgeschlagen), nachgeschlagen);
     QCOMPARE(quint64(s.gemessen - vorher.gemessen), gemessen);
     QCOMPARE(quint64(s.inReihe - vorher.inReihe), quint64(baum.size()) - nachgeschlagen - gemessen);
@@ -230,7 +230,7 @@ void TestTextCache::sameOrderNeedsNoLookup()
 // font keeps them.
 void TestTextCache::fontChangeForgetsEverything()
 {
-    TTextCache cache(Schrift());
+    TQtTextCache cache(Schrift());
     const std::vector<std::string> texte = Texte(50);
     Zeichnung(cache, texte);
     cache.SetzeSchrift(Schrift());
