@@ -2,6 +2,7 @@
 
 #include "platform/sysutils.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -32,6 +33,14 @@ void InformationBox(std::string_view text) { Dialoge().InformationBox(text); }
 void ShowMessage(std::string_view text) { Dialoge().ShowMessage(text); }
 
 void ErrorBox(std::string_view text) { Dialoge().ErrorBox(text); }
+
+int Zeilenbreite(int breite, int hoehe, const std::function<int(int)>& hoeheBei)
+{
+    const int schmal = std::min(breite / 2, 500);
+    if (hoeheBei(schmal) <= hoehe - 160)
+        return schmal;
+    return std::max(schmal, breite - 160);
+}
 
 std::string MitPunkt(std::string meldung)
 {

@@ -79,10 +79,9 @@ private:
     mutable std::u16string bisher;
 };
 
-/// The message of a box: plain text, its lines at most as wide as a box that fits on the
-/// screen with room to spare. A line longer than that wraps at a blank, and a word longer than
-/// that (an answer of 255 digits) wraps where it reaches the edge, so that the whole text,
-/// closing quote and full stop included, is always shown. A line feed starts a new line.
+/// The message of a box: plain text, its lines wrapped as gui/dialoge.h says (Zeilenbreite),
+/// so that the whole text, closing quote and full stop included, is always shown. A line feed
+/// starts a new line.
 ///
 /// QLabel, which QMessageBox shows its text in, wraps only at blanks: a long word runs past
 /// the box's right edge, and the screen's. So the box shows this label in its place; the
@@ -151,16 +150,13 @@ private:
         return u;
     }
 
-    /// Half the screen, and at most 500 pixels: the width QMessageBox itself wraps at. Where
-    /// the text would then be too long for the screen's height, lines may take the screen's
-    /// width less room for the icon and margins.
+    /// The rule of gui/dialoge.h (Zeilenbreite) on the screen the box is on.
     int Hoechstbreite() const
     {
         const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
         const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 640, 480);
-        const int schmal = std::min(frei.width() / 2, 500);
-        const int breit = std::max(schmal, frei.width() - 160);
-        return Zeilen(schmal).hoehe <= frei.height() - 160 ? schmal : breit;
+        return Zeilenbreite(frei.width(), frei.height(),
+                            [this](int breite) { return Zeilen(breite).hoehe; });
     }
 };
 
@@ -215,12 +211,6 @@ private:
     /// Null until the constructor has made it: events may come before.
     TMeldungstext* meldung = nullptr;
 };
-
-void ZeigeBox(QMessageBox::Icon symbol, const QString& caption, std::string_view text)
-{
-    TBox box(symbol, caption, ZuQString(text));
-    Ausfuehren(box);
-}
 
 } // namespace
 
@@ -287,17 +277,11 @@ bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt
     return true;
 }
 
-void TNativDialoge::InformationBox(std::string_view text)
+void TNativDialoge::ShowBox(const TMeldung& meldung)
 {
-    ZeigeBox(QMessageBox::Information, QStringLiteral("Information"), text);
-}
-
-void TNativDialoge::ShowMessage(std::string_view text)
-{
-    ZeigeBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), text);
-}
-
-void TNativDialoge::ErrorBox(std::string_view text)
-{
-    ZeigeBox(QMessageBox::Critical, QCoreApplication::applicationName(), text);
+    static constexpr QMessageBox::Icon symbol[] = {QMessageBox::NoIcon, QMessageBox::Information,
+                                                   QMessageBox::Critical};
+    const std::string titel = AusQString(QCoreApplication::applicationName());
+    TBox box(symbol[meldung.art], ZuQString(meldung.Caption(titel)), ZuQString(meldung.text));
+    Ausfuehren(box);
 }

@@ -46,9 +46,7 @@ private:
 class TNativDialoge : public TDialoge {
 public:
     bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override;
-    void InformationBox(std::string_view text) override;
-    void ShowMessage(std::string_view text) override;
-    void ErrorBox(std::string_view text) override;
+    void ShowBox(const TMeldung& meldung) override;
 };
 
 /// Moves a window so that its frame stands in the middle of the screen it is on.

@@ -12,15 +12,6 @@
 
 namespace {
 
-enum : std::int32_t { Schlicht = 0, Information = 1, Fehler = 2 };
-
-void ZeigeBox(std::int32_t art, std::string_view caption, std::string_view text)
-{
-    const TJsText c(caption);
-    const TJsText t(text);
-    Dialog_Box(art, c.Daten(), c.Laenge(), t.Daten(), t.Laenge());
-}
-
 /// Shows the page what the rule made of the field.
 void ZeigeFeld(const TFeld& feld)
 {
@@ -42,19 +33,12 @@ bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt
     return true;
 }
 
-void TNativDialoge::InformationBox(std::string_view text)
+void TNativDialoge::ShowBox(const TMeldung& meldung)
 {
-    ZeigeBox(Information, "Information", text);
-}
-
-void TNativDialoge::ShowMessage(std::string_view text)
-{
-    ZeigeBox(Schlicht, TApplication::Title(), text);
-}
-
-void TNativDialoge::ErrorBox(std::string_view text)
-{
-    ZeigeBox(Fehler, TApplication::Title(), text);
+    const std::string titel = TApplication::Title();
+    const TJsText c(meldung.Caption(titel));
+    const TJsText t(meldung.text);
+    Dialog_Box(meldung.art, c.Daten(), c.Laenge(), t.Daten(), t.Laenge());
 }
 
 /// A paste into the field, which the page does not let the field take itself: `neu` in place

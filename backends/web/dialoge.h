@@ -18,7 +18,5 @@
 class TNativDialoge : public TDialoge {
 public:
     bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override;
-    void InformationBox(std::string_view text) override;
-    void ShowMessage(std::string_view text) override;
-    void ErrorBox(std::string_view text) override;
+    void ShowBox(const TMeldung& meldung) override;
 };

@@ -55,7 +55,7 @@ void Pb_Beschreibung(const char16_t* text, std::size_t laenge);
 /// a block. The program waits for the answer (Asyncify).
 void* Dialog_Frage(const char16_t* caption, std::size_t captionLaenge, const char16_t* prompt,
                    std::size_t promptLaenge, const char16_t* text, std::size_t textLaenge);
-/// A message box, modal, with one "OK": kind `art` 0 plain, 1 information, 2 error; returns
+/// A message box, modal, with one "OK": kind `art` (TMeldung::TArt: 0 plain, 1 information, 2 error); returns
 /// once the user has closed it.
 void Dialog_Box(std::int32_t art, const char16_t* caption, std::size_t captionLaenge,
                 const char16_t* text, std::size_t textLaenge);

@@ -274,9 +274,9 @@ LRESULT CALLBACK Zentrierer(int code, WPARAM w, LPARAM l)
     return CallNextHookEx(haken, code, w, l);
 }
 
-/// `text` with every word too wide for half the screen broken into pieces that fit. A message
-/// box does not break a word of its own accord, and one long word (a long answer quoted in an
-/// error) would stretch it past the edges of the screen.
+/// `text` with every word too wide for a line of the box (Zeilenbreite) broken into pieces
+/// that fit. A message box does not break a word of its own accord, and one long word (a long
+/// answer quoted in an error) would stretch it past the edges of the screen.
 std::wstring UmbrichLangeWoerter(std::wstring text, HWND besitzer)
 {
     NONCLIENTMETRICSW metrik{};
@@ -286,10 +286,16 @@ std::wstring UmbrichLangeWoerter(std::wstring text, HWND besitzer)
     if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrik, &metrik, 0) ||
         !GetMonitorInfoW(MonitorFromWindow(besitzer, MONITOR_DEFAULTTOPRIMARY), &bildschirm))
         return text;
-    const int grenze = (bildschirm.rcWork.right - bildschirm.rcWork.left) / 2;
     const TSchrift schrift(CreateFontIndirectW(&metrik.lfMessageFont));
     const TFensterDC dc = HoleDC(nullptr);
     const TAuswahl auswahl(dc.get(), schrift.get());
+    const RECT& frei = bildschirm.rcWork;
+    const int grenze =
+        Zeilenbreite(frei.right - frei.left, frei.bottom - frei.top, [&](int breite) {
+            RECT r{0, 0, breite, 0};
+            return DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &r,
+                             DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
+        });
     auto trenner = [](wchar_t z) { return z == L' ' || z == L'\n' || z == L'\r' || z == L'\t'; };
     std::wstring aus;
     aus.reserve(text.size() + text.size() / 16);
@@ -319,20 +325,6 @@ std::wstring UmbrichLangeWoerter(std::wstring text, HWND besitzer)
     return aus;
 }
 
-void ZeigeBox(std::string_view text, const std::wstring& caption, UINT symbol)
-{
-    const HWND besitzer = Besitzer();
-    Steuerelemente();
-    const std::wstring botschaft = UmbrichLangeWoerter(ZuUtf16(text), besitzer);
-    zentrierHaken = SetWindowsHookExW(WH_CBT, &Zentrierer, nullptr, GetCurrentThreadId());
-    MessageBoxW(besitzer, botschaft.c_str(), caption.c_str(),
-                MB_OK | symbol | (besitzer != nullptr ? MB_APPLMODAL : MB_TASKMODAL));
-    if (zentrierHaken != nullptr) {
-        UnhookWindowsHookEx(zentrierHaken);
-        zentrierHaken = nullptr;
-    }
-}
-
 } // namespace
 
 bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt, std::string& text)
@@ -354,14 +346,17 @@ bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt
     return true;
 }
 
-void TNativDialoge::InformationBox(std::string_view text)
+void TNativDialoge::ShowBox(const TMeldung& meldung)
 {
-    ZeigeBox(text, L"Information", MB_ICONINFORMATION);
-}
-
-void TNativDialoge::ShowMessage(std::string_view text) { ZeigeBox(text, ZuUtf16(titel), 0); }
-
-void TNativDialoge::ErrorBox(std::string_view text)
-{
-    ZeigeBox(text, ZuUtf16(titel), MB_ICONSTOP);
+    static constexpr UINT symbol[] = {0, MB_ICONINFORMATION, MB_ICONSTOP};
+    const HWND besitzer = Besitzer();
+    Steuerelemente();
+    const std::wstring botschaft = UmbrichLangeWoerter(ZuUtf16(meldung.text), besitzer);
+    zentrierHaken = SetWindowsHookExW(WH_CBT, &Zentrierer, nullptr, GetCurrentThreadId());
+    MessageBoxW(besitzer, botschaft.c_str(), ZuUtf16(meldung.Caption(titel)).c_str(),
+                MB_OK | symbol[meldung.art] | (besitzer != nullptr ? MB_APPLMODAL : MB_TASKMODAL));
+    if (zentrierHaken != nullptr) {
+        UnhookWindowsHookEx(zentrierHaken);
+        zentrierHaken = nullptr;
+    }
 }

@@ -24,9 +24,7 @@ public:
     explicit TNativDialoge(std::string titel) : titel(std::move(titel)) {}
 
     bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override;
-    void InformationBox(std::string_view text) override;
-    void ShowMessage(std::string_view text) override;
-    void ErrorBox(std::string_view text) override;
+    void ShowBox(const TMeldung& meldung) override;
 
 private:
     std::string titel;

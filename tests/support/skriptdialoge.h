@@ -52,17 +52,10 @@ public:
             text = antwort;
         return true;
     }
-    void InformationBox(std::string_view text) override
+    void ShowBox(const TMeldung& meldung) override
     {
-        protokoll.push_back("Information " + std::string(text));
-    }
-    void ShowMessage(std::string_view text) override
-    {
-        protokoll.push_back("Nachricht " + std::string(text));
-    }
-    void ErrorBox(std::string_view text) override
-    {
-        protokoll.push_back("Fehler " + std::string(text));
+        static constexpr const char* art[] = {"Nachricht ", "Information ", "Fehler "};
+        protokoll.push_back(art[meldung.art] + std::string(meldung.text));
     }
 
 private:
