@@ -49,6 +49,21 @@ std::size_t TFensterregeln::Nummer(const TMenuItem& item) const noexcept
                                     befehle.begin());
 }
 
+TMenueEintrag TFensterregeln::Eintrag(const TMenuItem& item) const
+{
+    const TMenueEintrag::TArt art = item.IstTrenner()    ? TMenueEintrag::Trenner
+                                    : item.Items.empty() ? TMenueEintrag::Befehl
+                                                         : TMenueEintrag::Untermenue;
+    return {art,
+            item.Text(),
+            Beschriftung(item.Text()),
+            Accelerator(item.Text()),
+            item.ShortCut,
+            ShortCutToText(item.ShortCut),
+            Nummer(item),
+            item.Name};
+}
+
 bool TFensterregeln::Waehle(std::size_t nummer)
 {
     if (nummer >= befehle.size())

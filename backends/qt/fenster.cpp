@@ -24,23 +24,24 @@ QKeySequence Taste(TShortCut taste)
 void BaueMenue(QWidget& menue, const std::vector<TMenuItem*>& items, TFensterregeln& regeln)
 {
     for (TMenuItem* item : items) {
+        const TMenueEintrag e = regeln.Eintrag(*item);
         QAction* aktion = nullptr;
-        if (!item->Items.empty()) {
-            auto* untermenue = new QMenu(ZuQString(item->Text()), &menue);
-            untermenue->setObjectName(QString::fromStdString(item->Name));
+        if (e.art == TMenueEintrag::Untermenue) {
+            auto* untermenue = new QMenu(ZuQString(e.caption), &menue);
+            untermenue->setObjectName(QString::fromStdString(std::string(e.name)));
             // The opened menu carries the name of its entry, as a screen reader announces it;
             // Qt would leave it unnamed.
-            untermenue->setAccessibleName(ZuQString(Beschriftung(item->Text()).text));
+            untermenue->setAccessibleName(ZuQString(e.beschriftung.text));
             BaueMenue(*untermenue, item->Items, regeln);
             aktion = untermenue->menuAction();
         } else {
-            aktion = new QAction(ZuQString(item->Text()), &menue);
-            aktion->setSeparator(item->IstTrenner());
-            aktion->setShortcut(Taste(item->ShortCut));
+            aktion = new QAction(ZuQString(e.caption), &menue);
+            aktion->setSeparator(e.art == TMenueEintrag::Trenner);
+            aktion->setShortcut(Taste(e.taste));
             QObject::connect(aktion, &QAction::triggered, aktion,
-                             [&regeln, nummer = regeln.Nummer(*item)] { regeln.Waehle(nummer); });
+                             [&regeln, nummer = e.nummer] { regeln.Waehle(nummer); });
         }
-        aktion->setObjectName(QString::fromStdString(item->Name));
+        aktion->setObjectName(QString::fromStdString(std::string(e.name)));
         menue.addAction(aktion);
     }
 }

@@ -13,8 +13,6 @@ namespace {
 /// The window the page hands its commands to: there is one, the main window.
 TNativFenster* seitenfenster = nullptr;
 
-enum : std::int32_t { Befehl = 0, Menue = 1, Trenner = 2 };
-
 } // namespace
 
 TNativFenster::TNativFenster(TForm& form) : regeln(form), pb(form.Font)
@@ -33,20 +31,16 @@ TNativFenster::~TNativFenster() { seitenfenster = nullptr; }
 void TNativFenster::BaueMenue(std::int32_t oben, const std::vector<TMenuItem*>& items)
 {
     for (TMenuItem* item : items) {
-        const TBeschriftung b = Beschriftung(item->Text());
-        const TJsText text(b.text);
-        const std::int32_t unterstrichen =
-            b.unterstrichen == std::string::npos ? -1 : static_cast<std::int32_t>(b.unterstrichen);
-        const TJsText taste(ShortCutToText(item->ShortCut));
-        const TJsText name(item->Name);
-        const std::int32_t art = item->IstTrenner()    ? Trenner
-                                 : item->Items.empty() ? Befehl
-                                                       : Menue;
-        const auto nummer = art == Befehl ? static_cast<std::int32_t>(regeln.Nummer(*item)) : -1;
-        const std::int32_t menue =
-            Menue_Eintrag(oben, art, text.Daten(), text.Laenge(), unterstrichen, taste.Daten(),
-                          taste.Laenge(), name.Daten(), name.Laenge(), nummer);
-        if (art == Menue)
+        const TMenueEintrag e = regeln.Eintrag(*item);
+        const TJsText text(e.beschriftung.text);
+        const TJsText taste(e.tastenname);
+        const TJsText name(e.name);
+        const std::int32_t menue = Menue_Eintrag(
+            oben, e.art, text.Daten(), text.Laenge(),
+            static_cast<std::int32_t>(e.beschriftung.unterstrichen), Win1252Zeichen(e.buchstabe),
+            taste.Daten(), taste.Laenge(), name.Daten(), name.Laenge(),
+            e.art == TMenueEintrag::Befehl ? static_cast<std::int32_t>(e.nummer) : -1);
+        if (e.art == TMenueEintrag::Untermenue)
             BaueMenue(menue, item->Items);
     }
 }

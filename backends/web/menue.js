@@ -186,7 +186,7 @@ mergeInto(LibraryManager.library, {
 
   /// One entry, in order: see backends/web/seite.h.
   Menue_Eintrag__deps: ['$Menueleiste'],
-  Menue_Eintrag: function (oben, art, zeiger, laenge, unterstrichen, taste, tasteLaenge, name, nameLaenge, nummer) {
+  Menue_Eintrag: function (oben, art, zeiger, laenge, unterstrichen, buchstabe, taste, tasteLaenge, name, nameLaenge, nummer) {
     const M = Menueleiste;
     if (M.menues.length === 0) M.menues.push(M.leiste());
     const liste = M.menues[oben];
@@ -209,7 +209,7 @@ mergeInto(LibraryManager.library, {
       const u = document.createElement('u');
       u.textContent = text.charAt(unterstrichen);
       beschriftung.append(text.slice(0, unterstrichen), u, text.slice(unterstrichen + 1));
-      knopf.dataset.akzent = text.charAt(unterstrichen).toUpperCase();
+      knopf.dataset.akzent = String.fromCharCode(buchstabe);
     } else {
       beschriftung.textContent = text;
     }

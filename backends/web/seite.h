@@ -24,14 +24,15 @@ void Seite_Beendet();
 // ---- the menu bar (menue.js) ----------------------------------------------------------------
 
 /// One entry of the menu bar or of a menu, in order: in the menu `oben` (0 for the menu bar), of
-/// kind `art` (0 a command, 1 a menu, 2 a separator line), with its text and the offset of its
-/// underlined letter (-1 for none), its function key as shown ("F4", may be empty), and its
-/// name for tests ("mi_Einf"). A command is chosen as number `nummer`. Returns the number under
-/// which a menu takes its entries.
+/// kind `art` (TMenueEintrag::TArt: 0 a command, 1 a menu, 2 a separator line), with its text,
+/// the offset of its underlined letter (-1 for none) and that letter upper-cased as a key
+/// matches it, its function key as shown ("F4", may be empty), and its name for tests
+/// ("mi_Einf"). A command is chosen as number `nummer`. Returns the number under which a menu
+/// takes its entries.
 std::int32_t Menue_Eintrag(std::int32_t oben, std::int32_t art, const char16_t* text,
-                           std::size_t laenge, std::int32_t unterstrichen, const char16_t* taste,
-                           std::size_t tasteLaenge, const char16_t* name, std::size_t nameLaenge,
-                           std::int32_t nummer);
+                           std::size_t laenge, std::int32_t unterstrichen, std::int32_t buchstabe,
+                           const char16_t* taste, std::size_t tasteLaenge, const char16_t* name,
+                           std::size_t nameLaenge, std::int32_t nummer);
 
 // ---- the canvas (leinwand.js) ---------------------------------------------------------------
 
@@ -55,8 +56,8 @@ void Pb_Beschreibung(const char16_t* text, std::size_t laenge);
 /// a block. The program waits for the answer (Asyncify).
 void* Dialog_Frage(const char16_t* caption, std::size_t captionLaenge, const char16_t* prompt,
                    std::size_t promptLaenge, const char16_t* text, std::size_t textLaenge);
-/// A message box, modal, with one "OK": kind `art` (TMeldung::TArt: 0 plain, 1 information, 2 error); returns
-/// once the user has closed it.
+/// A message box, modal, with one "OK": kind `art` (TMeldung::TArt: 0 plain, 1 information, 2
+/// error); returns once the user has closed it.
 void Dialog_Box(std::int32_t art, const char16_t* caption, std::size_t captionLaenge,
                 const char16_t* text, std::size_t textLaenge);
 /// What the rule made of the field (quorbel_feld_setze, quorbel_feld_aenderung): its text and

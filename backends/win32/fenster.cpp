@@ -66,18 +66,19 @@ HMENU TNativFenster::BaueMenue(const std::vector<TMenuItem*>& items, bool leiste
 {
     const HMENU menue = leiste ? CreateMenu() : CreatePopupMenu();
     for (TMenuItem* item : items) {
-        if (item->IstTrenner()) {
+        const TMenueEintrag e = regeln.Eintrag(*item);
+        std::wstring text = ZuUtf16(e.caption);
+        if (e.art == TMenueEintrag::Trenner) {
             AppendMenuW(menue, MF_SEPARATOR, 0, nullptr);
-        } else if (!item->Items.empty()) {
+        } else if (e.art == TMenueEintrag::Untermenue) {
             AppendMenuW(menue, MF_POPUP, reinterpret_cast<UINT_PTR>(BaueMenue(item->Items, false)),
-                        ZuUtf16(item->Text()).c_str());
+                        text.c_str());
         } else {
-            const auto nummer = static_cast<WORD>(ErsteNummer + regeln.Nummer(*item));
-            std::wstring text = ZuUtf16(item->Text());
-            if (item->ShortCut != TShortCut::Keiner) {
+            const auto nummer = static_cast<WORD>(ErsteNummer + e.nummer);
+            if (e.taste != TShortCut::Keiner) {
                 // The menu shows what follows a tab right-aligned, as the shortcut.
-                text += L'\t' + ZuUtf16(ShortCutToText(item->ShortCut));
-                const auto taste = static_cast<WORD>(VK_F1 + static_cast<int>(item->ShortCut) -
+                text += L'\t' + ZuUtf16(e.tastenname);
+                const auto taste = static_cast<WORD>(VK_F1 + static_cast<int>(e.taste) -
                                                      static_cast<int>(TShortCut::F1));
                 kurzwahlen.push_back(ACCEL{FVIRTKEY, taste, nummer});
             }
