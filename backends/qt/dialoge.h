@@ -1,7 +1,8 @@
 #pragma once
-/// The real dialogs and message boxes, on Qt. Each is modal for the whole application, so
-/// while one is open no shortcut or menu of the main window can start a command, and each is
-/// centred on the screen.
+/// The real dialogs and message boxes, on Qt: the input dialog (eingabedialog.cpp) and the
+/// message box (meldungsbox.cpp). Each is modal for the whole application, so while one is
+/// open no shortcut or menu of the main window can start a command, and each is centred on the
+/// screen.
 
 #include "gui/dialoge.h"
 
@@ -51,3 +52,7 @@ public:
 
 /// Moves a window so that its frame stands in the middle of the screen it is on.
 void ZentriereAufBildschirm(QWidget& fenster);
+/// The window a dialog opened now belongs to (see dialoge.cpp).
+QWidget* Dialogeltern();
+/// Runs a dialog modally, and then gives the focus back to the window it belongs to.
+int ZeigeModal(QDialog& dialog);

@@ -1,0 +1,99 @@
+#include "backends/qt/dialoge.h"
+
+#include "backends/qt/text.h"
+#include "backends/qt/zugang.h"
+#include "gui/eingabe.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QValidator>
+
+namespace {
+
+/// Hands every change of the field to the rule for typed and pasted text (gui/eingabe.h) and
+/// gives the field what the rule makes of it.
+class TFeldregel : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& stelle) const override
+    {
+        const TFeld feld = Aenderung(bisher, Utf16(text), static_cast<std::size_t>(stelle));
+        if (feld.text != Utf16(text))
+            text = AlsQString(feld.text);
+        stelle = static_cast<int>(feld.schreibmarke);
+        bisher = feld.text;
+        return Acceptable;
+    }
+
+private:
+    /// What the field held after the last change.
+    mutable std::u16string bisher;
+};
+
+} // namespace
+
+TEingabeFeld::TEingabeFeld(QWidget* eltern) : QLineEdit(eltern)
+{
+    InstalliereZugang();
+    setValidator(new TFeldregel(this));
+}
+
+QRect TEingabeFeld::Zeichenzelle(int stelle) const
+{
+    const QString t = text();
+    if (stelle < 0 || stelle >= t.size() || echoMode() != QLineEdit::Normal)
+        return {};
+    // The caret's rectangle is centred on the caret; a character's place follows from the
+    // caret's by the width of the text between them.
+    const QFontMetrics fm(font());
+    const int x = cursorRect().center().x() + fm.horizontalAdvance(t.left(stelle)) -
+                  fm.horizontalAdvance(t.left(cursorPosition()));
+    return QRect(x, (height() - fm.height()) / 2, fm.horizontalAdvance(t.mid(stelle, 1)),
+                 fm.height());
+}
+
+TEingabeDialog::TEingabeDialog(const QString& caption, const QString& prompt, const QString& text,
+                               QWidget* eltern)
+    : QDialog(eltern), prompt(new QLabel(prompt, this)), feld(new TEingabeFeld(this))
+{
+    setWindowTitle(caption);
+    feld->setText(text);
+    feld->selectAll();
+    feld->setAccessibleName(prompt);
+    this->prompt->setBuddy(feld);
+    this->prompt->setTextFormat(Qt::PlainText);
+
+    auto* knoepfe = new QDialogButtonBox(this);
+    ok = knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    abbrechen = knoepfe->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    ok->setDefault(true);
+    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(this->prompt);
+    spalte->addWidget(feld);
+    spalte->addWidget(knoepfe);
+    setMinimumWidth(320);
+    feld->setFocus();
+}
+
+QString TEingabeDialog::Text() const { return feld->text(); }
+
+void TEingabeDialog::showEvent(QShowEvent* ereignis)
+{
+    QDialog::showEvent(ereignis);
+    ZentriereAufBildschirm(*this);
+}
+
+bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt, std::string& text)
+{
+    TEingabeDialog dialog(ZuQString(caption), ZuQString(prompt), ZuQString(text), Dialogeltern());
+    if (ZeigeModal(dialog) != QDialog::Accepted)
+        return false;
+    text = Antwort(Utf16(dialog.Text()));
+    return true;
+}
