@@ -1,5 +1,6 @@
 #pragma once
-/// The modal dialogs and message boxes of the program on Win32 (see gui/dialoge.h).
+/// The modal dialogs and message boxes of the program on Win32 (see gui/dialoge.h): the input
+/// dialog (eingabedialog.cpp) and the message box (meldungsbox.cpp).
 ///
 /// The input dialog is built in code from a dialog template in memory: the caption, the
 /// prompt above one edit field, "OK" (the default button, Enter) and "Abbrechen" (Escape and
@@ -13,6 +14,7 @@
 /// Each belongs to the window of the program that is active when it opens, which stays
 /// disabled while it is open; with none active, every window of the program is.
 
+#include "backends/win32/win32.h"
 #include "gui/dialoge.h"
 
 #include <string>
@@ -29,3 +31,12 @@ public:
 private:
     std::string titel;
 };
+
+/// Moves `fenster` to the middle of the work area of its screen.
+void ZentriereAufBildschirm(HWND fenster);
+/// The common controls of version 6, which the manifest asks for: the look of the system in
+/// the input dialog and the boxes, and the subclassing of the input field. Set up at the first
+/// dialog or box; false where the system has no common controls.
+bool Steuerelemente();
+/// The program's window that a dialog opened now belongs to, or null.
+HWND Besitzer();

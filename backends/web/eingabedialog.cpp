@@ -2,12 +2,10 @@
 
 #include "backends/web/seite.h"
 #include "backends/web/text.h"
-#include "gui/anwendung.h"
 #include "gui/eingabe.h"
 
 #include <emscripten/emscripten.h>
 
-#include <cstdint>
 #include <string>
 
 namespace {
@@ -31,14 +29,6 @@ bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt
     const TJsBlock antwort(block);
     text = Antwort(antwort.Ansicht());
     return true;
-}
-
-void TNativDialoge::ShowBox(const TMeldung& meldung)
-{
-    const std::string titel = TApplication::Title();
-    const TJsText c(meldung.Caption(titel));
-    const TJsText t(meldung.text);
-    Dialog_Box(meldung.art, c.Daten(), c.Laenge(), t.Daten(), t.Laenge());
 }
 
 /// A paste into the field, which the page does not let the field take itself: `neu` in place

@@ -1,0 +1,15 @@
+#include "backends/web/dialoge.h"
+
+#include "backends/web/seite.h"
+#include "backends/web/text.h"
+#include "gui/anwendung.h"
+
+#include <string>
+
+void TNativDialoge::ShowBox(const TMeldung& meldung)
+{
+    const std::string titel = TApplication::Title();
+    const TJsText c(meldung.Caption(titel));
+    const TJsText t(meldung.text);
+    Dialog_Box(meldung.art, c.Daten(), c.Laenge(), t.Daten(), t.Laenge());
+}
