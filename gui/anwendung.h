@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// The application's title from the name of the program's file, without its folder: the name
@@ -55,6 +56,24 @@ public:
         /// Shows the main window in the state of its layout and handles events until it is
         /// closed; returns the program's exit status.
         virtual int Run(TFenster& hauptfenster) = 0;
+    };
+
+    /// A platform that holds its dialogs, made with `argumente`, and its window builder; a
+    /// backend derives its own from it and adds its event loop.
+    template <typename TNativDialoge, typename TNativFensterbau>
+    class TPlattformMit : public TPlattform {
+    public:
+        template <typename... TArgumente>
+        explicit TPlattformMit(TArgumente&&... argumente)
+            : dialoge(std::forward<TArgumente>(argumente)...)
+        {
+        }
+        TDialoge& Dialoge() override { return dialoge; }
+        TFensterbau& Fensterbau() override { return fensterbau; }
+
+    private:
+        TNativDialoge dialoge;
+        TNativFensterbau fensterbau;
     };
 
 private:

@@ -18,7 +18,7 @@ char* Programmname(int argc, char** argv)
 /// Qt is handed the program's name alone, so that none of Qt's own options (-stylesheet,
 /// -reverse, -qwindowtitle, -style, -platform and the others) changes what the program shows or
 /// reads; whatever else is on the command line is ignored.
-class TQtPlattform : public TApplication::TPlattform {
+class TQtPlattform : public TApplication::TPlattformMit<TNativDialoge, TNativFensterbau> {
 public:
     explicit TQtPlattform(int argc, char** argv)
         : argumente{Programmname(argc, argv), nullptr}, anwendung(anzahl, argumente)
@@ -26,9 +26,6 @@ public:
         // Wayland desktops find the launcher, and with it the icon, by this name.
         QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopDatei));
     }
-
-    TDialoge& Dialoge() override { return dialoge; }
-    TFensterbau& Fensterbau() override { return fensterbau; }
 
     int Run(TFenster& hauptfenster) override
     {
@@ -49,8 +46,6 @@ private:
     int anzahl = 1;
     char* argumente[2];
     QApplication anwendung;
-    TNativDialoge dialoge;
-    TNativFensterbau fensterbau;
 };
 
 } // namespace

@@ -10,11 +10,8 @@
 
 namespace {
 
-class TWebPlattform : public TApplication::TPlattform {
+class TWebPlattform : public TApplication::TPlattformMit<TNativDialoge, TNativFensterbau> {
 public:
-    TDialoge& Dialoge() override { return dialoge; }
-    TFensterbau& Fensterbau() override { return fensterbau; }
-
     int Run(TFenster& hauptfenster) override
     {
         static_cast<TNativFenster&>(hauptfenster).Zeige();
@@ -24,10 +21,6 @@ public:
         emscripten_exit_with_live_runtime();
         return 0;
     }
-
-private:
-    TNativDialoge dialoge;
-    TNativFensterbau fensterbau;
 };
 
 } // namespace

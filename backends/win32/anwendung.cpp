@@ -11,10 +11,9 @@ namespace {
 // client that asks for the diagram's accessible object (TNativPaintBox), the common controls
 // with the first dialog or box (TNativDialoge).
 
-class TWin32Plattform : public TApplication::TPlattform {
+class TWin32Plattform : public TApplication::TPlattformMit<TNativDialoge, TNativFensterbau> {
 public:
-    TDialoge& Dialoge() override { return dialoge; }
-    TFensterbau& Fensterbau() override { return fensterbau; }
+    TWin32Plattform() : TPlattformMit(TApplication::Title()) {}
 
     int Run(TFenster& hauptfenster) override
     {
@@ -29,10 +28,6 @@ public:
         }
         return static_cast<int>(nachricht.wParam);
     }
-
-private:
-    TNativDialoge dialoge{TApplication::Title()};
-    TNativFensterbau fensterbau;
 };
 
 } // namespace
