@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(MeldungTest, InformationHasItsOwnCaptionTheOthersTheTitle)
+TEST(MessageBoxRuleTest, InformationHasItsOwnCaptionTheOthersTheTitle)
 {
     TSkriptDialoge dialoge;
     InformationBox("Element bereits vorhanden.");
@@ -32,7 +32,7 @@ TEST(MeldungTest, InformationHasItsOwnCaptionTheOthersTheTitle)
 }
 
 // The text is measured at the narrow width only: `hoehe` is its height there.
-TEST(MeldungTest, LinesTakeHalfTheScreenAtMost500UnlessTheTextWouldNotFit)
+TEST(MessageBoxRuleTest, LinesTakeHalfTheScreenAtMost500UnlessTheTextWouldNotFit)
 {
     struct Fall {
         const char* name;

@@ -89,7 +89,7 @@ struct Einheit {
     bool tief;
 };
 
-TEST(SurrogatTest, TellsTheHalvesAtTheirEdges)
+TEST(SurrogateTest, TellsTheHalvesAtTheirEdges)
 {
     for (const Einheit e :
          {Einheit{0xD7FF, false, false}, Einheit{0xD800, true, false}, Einheit{0xDBFF, true, false},
@@ -102,7 +102,7 @@ TEST(SurrogatTest, TellsTheHalvesAtTheirEdges)
     EXPECT_FALSE(IstSurrogat(0x1D800)); // a character whose low bits look like one
 }
 
-TEST(SurrogatTest, APairIsAHighHalfFollowedByALowOne)
+TEST(SurrogateTest, APairIsAHighHalfFollowedByALowOne)
 {
     const std::u16string_view text = u"a\U0001F600\xD83D"
                                      u"b\xDE00\xD83D";

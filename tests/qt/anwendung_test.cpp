@@ -46,7 +46,7 @@ private:
 
 } // namespace
 
-TEST(TApplication, QtOptionsTakeNoEffect)
+TEST(ApplicationTest, QtOptionsTakeNoEffect)
 {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
@@ -80,7 +80,7 @@ TEST(TApplication, QtOptionsTakeNoEffect)
 }
 
 // The desktop finds the program's launcher by the desktop file name the application sets.
-TEST(TApplication, NamesItsLauncher)
+TEST(ApplicationTest, NamesItsLauncher)
 {
     TKommandozeile zeile({"quorbel"});
     TApplication anwendung(zeile.argc(), zeile.argv());
@@ -90,7 +90,7 @@ TEST(TApplication, NamesItsLauncher)
 }
 
 // Started with no command line at all, the program still has its name as its title.
-TEST(TApplication, WithoutAnyArgument)
+TEST(ApplicationTest, WithoutAnyArgument)
 {
     int keine = 0;
     TApplication anwendung(keine, nullptr);

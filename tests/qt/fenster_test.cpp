@@ -56,7 +56,7 @@ bool LaeuftBisZumSchliessen(Schliesse schliesse)
 
 } // namespace
 
-class FensterTest : public TSkriptFensterTest {
+class WindowTest : public TSkriptFensterTest {
     Q_OBJECT
 
 private slots:
@@ -277,5 +277,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FensterTest)
+QTEST_MAIN(WindowTest)
 #include "fenster_test.moc"

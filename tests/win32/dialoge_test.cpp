@@ -46,9 +46,9 @@ HWND Fokus(HWND fenster)
     return info.hwndFocus;
 }
 
-class DialogeTest : public testing::Test {
+class DialogTest : public testing::Test {
 protected:
-    DialogeTest() : haupt(L"Hauptfenster", 400, 300), dialoge("quorbel") {}
+    DialogTest() : haupt(L"Hauptfenster", 400, 300), dialoge("quorbel") {}
 
     /// Opens the input dialog with `text` and lets `schritte` answer it; the answer and what
     /// the dialog result was.
@@ -68,7 +68,7 @@ protected:
     TNativDialoge dialoge;
 };
 
-TEST_F(DialogeTest, InputDialogShowsCaptionPromptSuggestionAllSelectedAndTwoButtons)
+TEST_F(DialogTest, InputDialogShowsCaptionPromptSuggestionAllSelectedAndTwoButtons)
 {
     std::string text = "123";
     const bool ok = Frage(text, [&](HWND dialog) {
@@ -118,9 +118,9 @@ struct TTasten {
 
 void PrintTo(const TTasten& fall, std::ostream* aus) { *aus << fall.name; }
 
-class EingabeTest : public DialogeTest, public testing::WithParamInterface<TTasten> {};
+class InputDialogTest : public DialogTest, public testing::WithParamInterface<TTasten> {};
 
-TEST_P(EingabeTest, AnswersAsTheKeysSay)
+TEST_P(InputDialogTest, AnswersAsTheKeysSay)
 {
     std::string text = GetParam().vorschlag;
     EXPECT_EQ(Frage(text, GetParam().schritte), GetParam().ok);
@@ -130,7 +130,7 @@ TEST_P(EingabeTest, AnswersAsTheKeysSay)
 void Enter(HWND) { Taste(VK_RETURN); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, EingabeTest,
+    Table, InputDialogTest,
     testing::Values(TTasten{"EnterTakesTheSuggestion", "123", Enter, true, "123"},
                     TTasten{"TypingReplacesTheSuggestion", "123",
                             [](HWND d) {
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                             true, "x?y"}),
     [](const testing::TestParamInfo<TTasten>& info) { return std::string(info.param.name); });
 
-TEST_F(DialogeTest, FieldHoldsAtMost255TypedCharacters)
+TEST_F(DialogTest, FieldHoldsAtMost255TypedCharacters)
 {
     std::string text = "123";
     std::size_t laenge = 0;
@@ -222,7 +222,7 @@ TEST_F(DialogeTest, FieldHoldsAtMost255TypedCharacters)
 }
 
 // The limit counts characters: 255 of them outside the first plane fit, two units each.
-TEST_F(DialogeTest, FieldHolds255CharactersOfTwoUnits)
+TEST_F(DialogTest, FieldHolds255CharactersOfTwoUnits)
 {
     std::string text;
     EXPECT_TRUE(Frage(text, [&](HWND dialog) {
@@ -236,7 +236,7 @@ TEST_F(DialogeTest, FieldHolds255CharactersOfTwoUnits)
 }
 
 // At the limit a character typed in the middle is refused, and the rest stays as it was.
-TEST_F(DialogeTest, CharacterTypedInTheMiddleOfAFullFieldIsRefused)
+TEST_F(DialogTest, CharacterTypedInTheMiddleOfAFullFieldIsRefused)
 {
     const std::string voll = std::string(100, 'a') + std::string(155, 'b');
     std::string text = voll;
@@ -263,7 +263,7 @@ struct TEinfuegen {
 
 void PrintTo(const TEinfuegen& fall, std::ostream* aus) { *aus << fall.name; }
 
-class EinfuegenTest : public DialogeTest, public testing::WithParamInterface<TEinfuegen> {};
+class EinfuegenTest : public DialogTest, public testing::WithParamInterface<TEinfuegen> {};
 
 // Ctrl+V replaces the selected suggestion with the clipboard's text, as the field keeps it.
 TEST_P(EinfuegenTest, PastedTextAsTheFieldKeepsIt)
@@ -304,7 +304,7 @@ std::wstring Baeume(int n)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, EinfuegenTest,
+    Table, EinfuegenTest,
     testing::Values(TEinfuegen{"Number", L"4711", L"4711", "4711"},
                     TEinfuegen{"LongerThan255KeepsTheFirst255", Ziffern(300), Ziffern(255),
                                ZiffernText(255)},
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Pasted into the middle of a text, what goes past 255 characters is cut off at the end of
 // the paste: the text after the caret stays.
-TEST_F(DialogeTest, PasteIntoTheMiddleKeepsTheTextAfterTheCaret)
+TEST_F(DialogTest, PasteIntoTheMiddleKeepsTheTextAfterTheCaret)
 {
     SetzeZwischenablage(std::wstring(300, L'x'));
     std::string text = "ab";
@@ -342,7 +342,7 @@ struct TBox {
 
 void PrintTo(const TBox& fall, std::ostream* aus) { *aus << fall.name; }
 
-class BoxTest : public DialogeTest, public testing::WithParamInterface<TBox> {};
+class BoxTest : public DialogTest, public testing::WithParamInterface<TBox> {};
 
 TEST_P(BoxTest, ShowsCaptionIconTextAndOneOk)
 {
@@ -366,14 +366,14 @@ TEST_P(BoxTest, ShowsCaptionIconTextAndOneOk)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, BoxTest,
+    Table, BoxTest,
     testing::Values(TBox{"Information", &TNativDialoge::InformationBox, L"Information",
                          IDI_INFORMATION},
                     TBox{"PlainMessage", &TNativDialoge::ShowMessage, L"quorbel", nullptr},
                     TBox{"Error", &TNativDialoge::ErrorBox, L"quorbel", IDI_HAND}),
     [](const testing::TestParamInfo<TBox>& info) { return std::string(info.param.name); });
 
-TEST_F(DialogeTest, BoxClosesWithEscapeAndWithTheCloseButton)
+TEST_F(DialogTest, BoxClosesWithEscapeAndWithTheCloseButton)
 {
     for (const bool knopf : {false, true}) {
         TDiener diener([&] {
@@ -391,7 +391,7 @@ TEST_F(DialogeTest, BoxClosesWithEscapeAndWithTheCloseButton)
 
 // An error that quotes a long answer without a blank: the box stays on the screen, and its
 // text is broken into lines that fit it, so none of it runs off the box.
-TEST_F(DialogeTest, LongWordStaysInsideTheBox)
+TEST_F(DialogTest, LongWordStaysInsideTheBox)
 {
     const std::string wort(255, 'W');
     TDiener diener([&] {

@@ -235,7 +235,7 @@ std::wstring EinfuegePrompt()
     return prompt;
 }
 
-class FensterTest : public testing::Test {
+class WindowTest : public testing::Test {
 protected:
     /// Runs the program's window with `schritte` as the user, until the window is closed; a
     /// window that the steps left open is closed after them.
@@ -303,7 +303,7 @@ void Sammle(HMENU menue, const std::vector<std::wstring>& pfad,
 
 // Every item in the order of the table: the menus above it, its caption with the mark the
 // menu gives it (the four kinds of tree get I, S, P and A), and its function key beside it.
-TEST_F(FensterTest, NativeMenuIsTheMenuTable)
+TEST_F(WindowTest, NativeMenuIsTheMenuTable)
 {
     std::vector<std::vector<std::wstring>> gezeigt;
     Laufe([&](HWND haupt) { Sammle(GetMenu(haupt), {}, gezeigt); });
@@ -321,7 +321,7 @@ TEST_F(FensterTest, NativeMenuIsTheMenuTable)
 
 // Maximized, with the normal bounds of the layout to return to, the caption, the program's
 // icon, and the paint box filling the client area; the activation made it an Integer tree.
-TEST_F(FensterTest, OpensMaximizedWithItsLayout)
+TEST_F(WindowTest, OpensMaximizedWithItsLayout)
 {
     Laufe([&](HWND haupt) {
         EXPECT_TRUE(IsZoomed(haupt));
@@ -358,11 +358,11 @@ struct TTaste {
 
 void PrintTo(const TTaste& fall, std::ostream* aus) { *aus << fall.name; }
 
-class TastenTest : public FensterTest, public testing::WithParamInterface<TTaste> {};
+class FunctionKeyTest : public WindowTest, public testing::WithParamInterface<TTaste> {};
 
 // Each function key does what its item does; F10 runs its item without opening the menu bar,
 // and keys are the window's again once the box is closed.
-TEST_P(TastenTest, FunctionKeyRunsItsItem)
+TEST_P(FunctionKeyTest, FunctionKeyRunsItsItem)
 {
     const TTaste& fall = GetParam();
     Laufe([&](HWND haupt) {
@@ -390,7 +390,7 @@ TEST_P(TastenTest, FunctionKeyRunsItsItem)
 const std::wstring Nni = L"\nDiese Option ist noch nicht implementiert.";
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, TastenTest,
+    Table, FunctionKeyTest,
     testing::Values(TTaste{"F3", VK_F3, L"L\u00F6schen", L"Geben Sie die Wurzel an:"},
                     TTaste{"F4", VK_F4, L"Einf\u00FCgen", L"Geben Sie die Zahl an:"},
                     TTaste{"F5", VK_F5, L"", L""}, TTaste{"F6", VK_F6, L"", L""},
@@ -403,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TTaste>& info) { return std::string(info.param.name); });
 
 // Alt with the underlined letters: Bearbeiten, Neuer Baum, then the kind's automatic letter.
-TEST_F(FensterTest, AltPathsChooseTheKindOfTree)
+TEST_F(WindowTest, AltPathsChooseTheKindOfTree)
 {
     Laufe([&](HWND haupt) {
         Menuepfad(haupt, {'B', 'N', 'S'});
@@ -426,7 +426,7 @@ TEST_F(FensterTest, AltPathsChooseTheKindOfTree)
 
 // The worked example typed in with F4: drawn where the layout puts it on the maximized
 // window, and described for a screen reader.
-TEST_F(FensterTest, WorkedExampleIsDrawnAndDescribed)
+TEST_F(WindowTest, WorkedExampleIsDrawnAndDescribed)
 {
     Laufe([&](HWND haupt) {
         for (const wchar_t* schluessel : {L"50", L"30", L"70", L"20", L"40", L"80"})
@@ -465,7 +465,7 @@ TEST_F(FensterTest, WorkedExampleIsDrawnAndDescribed)
 // "Baumdiagramm", focused, whose description and value are the tree as text. The object is made
 // at the first request, after some commands, and gives the texts of every command after; each
 // command that changes the tree announces one change of the description and one of the value.
-TEST_F(FensterTest, ScreenReaderReadsTheDiagramAfterEveryCommand)
+TEST_F(WindowTest, ScreenReaderReadsTheDiagramAfterEveryCommand)
 {
     Laufe([&](HWND haupt) {
         FuegeEin(haupt, L"50");
@@ -515,7 +515,7 @@ TEST_F(FensterTest, ScreenReaderReadsTheDiagramAfterEveryCommand)
 }
 
 // A new tree of any kind: the tree is gone and the paint box cleared at once.
-TEST_F(FensterTest, NewTreeClearsThePaintBox)
+TEST_F(WindowTest, NewTreeClearsThePaintBox)
 {
     Laufe([&](HWND haupt) {
         FuegeEin(haupt, L"42");
@@ -531,7 +531,7 @@ TEST_F(FensterTest, NewTreeClearsThePaintBox)
 
 // An answer that is no integer: the error box with the application's title, the stop icon
 // and the message; the tree and its picture stay as they were.
-TEST_F(FensterTest, ErrorShowsInTheErrorBox)
+TEST_F(WindowTest, ErrorShowsInTheErrorBox)
 {
     Laufe([&](HWND haupt) {
         FuegeEin(haupt, L"7");
@@ -563,10 +563,10 @@ struct TSchliessen {
 
 void PrintTo(const TSchliessen& fall, std::ostream* aus) { *aus << fall.name; }
 
-class SchliessenTest : public FensterTest, public testing::WithParamInterface<TSchliessen> {};
+class CloseTest : public WindowTest, public testing::WithParamInterface<TSchliessen> {};
 
 // Every way of closing ends the program at once, without a question, and releases the tree.
-TEST_P(SchliessenTest, EndsTheProgramAndReleasesTheTree)
+TEST_P(CloseTest, EndsTheProgramAndReleasesTheTree)
 {
     bool zu = false;
     Laufe([&](HWND haupt) {
@@ -581,7 +581,7 @@ TEST_P(SchliessenTest, EndsTheProgramAndReleasesTheTree)
 
 // The window closed from outside (the task bar, the end of the session) while an input dialog
 // of a command is open: the dialog goes with it, as cancelled, and no box follows.
-TEST_F(FensterTest, ClosingWhileADialogIsOpen)
+TEST_F(WindowTest, ClosingWhileADialogIsOpen)
 {
     bool zu = false;
     Laufe([&](HWND haupt) {
@@ -600,7 +600,7 @@ TEST_F(FensterTest, ClosingWhileADialogIsOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, SchliessenTest,
+    Table, CloseTest,
     testing::Values(TSchliessen{"AltF4", [](HWND) { Taste(VK_F4, {VK_MENU}); }},
                     TSchliessen{"DateiBeenden",
                                 [](HWND haupt) {

@@ -311,7 +311,7 @@ TEST_F(PaintBoxTest, DrawsInTheWindowsFont)
 // The font the window asks for by the name Arial, as this system gives it: Arial itself on
 // Windows; under Wine, which has no Arial, Liberation Sans, whose glyphs have Arial's widths.
 // The family is read from the font file's own names and shown in the test's output.
-TEST(SchriftTest, ArialIsArialOrMetricCompatible)
+TEST(FontTest, ArialIsArialOrMetricCompatible)
 {
     const TSpeicherDC dc(CreateCompatibleDC(nullptr));
     const TSchrift schrift(CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,

@@ -60,7 +60,7 @@ TEST_P(SymbolTest, ShowsTheTreeOnItsTile)
     EXPECT_TRUE(Nahe(punkt(32, 40), RGB(0x1F, 0x4E, 0x79))) << "no blue tile";
 }
 
-INSTANTIATE_TEST_SUITE_P(Groessen, SymbolTest, testing::Values(16, 24, 32, 48, 64, 256));
+INSTANTIATE_TEST_SUITE_P(Sizes, SymbolTest, testing::Values(16, 24, 32, 48, 64, 256));
 
 std::wstring Versionsangabe(const std::vector<char>& daten, const wchar_t* name)
 {
