@@ -22,6 +22,29 @@ public:
     virtual std::int32_t TextHeight(std::string_view text) = 0;
 };
 
+/// A canvas that keeps the pen position itself, for a backend that draws whole lines.
+class TLinienCanvas : public TCanvas {
+public:
+    void MoveTo(std::int32_t x, std::int32_t y) final
+    {
+        stiftX = x;
+        stiftY = y;
+    }
+    void LineTo(std::int32_t x, std::int32_t y) final
+    {
+        Linie(stiftX, stiftY, x, y);
+        MoveTo(x, y);
+    }
+
+protected:
+    /// The line of LineTo, from (x1, y1) to (x2, y2).
+    virtual void Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
+
+private:
+    std::int32_t stiftX = 0;
+    std::int32_t stiftY = 0;
+};
+
 class TPaintBox {
 public:
     virtual ~TPaintBox() = default;

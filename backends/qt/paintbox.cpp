@@ -114,19 +114,15 @@ std::int32_t TNativPaintBox::Width() const { return width(); }
 
 std::int32_t TNativPaintBox::Height() const { return height(); }
 
-void TNativPaintBox::MoveTo(std::int32_t x, std::int32_t y) { stift = QPoint(x, y); }
-
-void TNativPaintBox::LineTo(std::int32_t x, std::int32_t y)
+void TNativPaintBox::Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    const QPoint ziel(x, y);
     if (QPainter* p = Maler()) {
         if (stiftFuerText) {
             p->setPen(linienstift);
             stiftFuerText = false;
         }
-        p->drawLine(stift, ziel);
+        p->drawLine(x1, y1, x2, y2);
     }
-    stift = ziel;
     update();
 }
 

@@ -25,7 +25,7 @@
 
 class TQtTextCache;
 
-class TNativPaintBox : public QWidget, public TPaintBox, private TCanvas {
+class TNativPaintBox : public QWidget, public TPaintBox, private TLinienCanvas {
     Q_OBJECT
 
 public:
@@ -54,8 +54,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void MoveTo(std::int32_t x, std::int32_t y) override;
-    void LineTo(std::int32_t x, std::int32_t y) override;
+    void Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
     std::int32_t TextWidth(std::string_view text) override;
     std::int32_t TextHeight(std::string_view text) override;
@@ -78,7 +77,6 @@ private:
     /// Whether the painter's pen is the text colour (true) or the line pen (false).
     bool stiftFuerText = false;
 
-    QPoint stift;
     QColor fensterfarbe;
     QColor schriftfarbe;
     /// Solid, one pixel wide, in the text colour.

@@ -27,17 +27,9 @@ void TNativPaintBox::BeschreibungGeaendert()
     Pb_Beschreibung(text.Daten(), text.Laenge());
 }
 
-void TNativPaintBox::MoveTo(std::int32_t x, std::int32_t y)
+void TNativPaintBox::Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    stiftX = x;
-    stiftY = y;
-}
-
-void TNativPaintBox::LineTo(std::int32_t x, std::int32_t y)
-{
-    Pb_Linie(stiftX, stiftY, x, y);
-    stiftX = x;
-    stiftY = y;
+    Pb_Linie(x1, y1, x2, y2);
 }
 
 void TNativPaintBox::TextOut(std::int32_t x, std::int32_t y, std::string_view text)

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
-class TNativPaintBox : public TPaintBox, private TCanvas {
+class TNativPaintBox : public TPaintBox, private TLinienCanvas {
 public:
     /// Draws its texts in the window's font `schrift`.
     explicit TNativPaintBox(TFont schrift);
@@ -28,12 +28,8 @@ protected:
     void BeschreibungGeaendert() override;
 
 private:
-    void MoveTo(std::int32_t x, std::int32_t y) override;
-    void LineTo(std::int32_t x, std::int32_t y) override;
+    void Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
     std::int32_t TextWidth(std::string_view text) override;
     std::int32_t TextHeight(std::string_view text) override;
-
-    std::int32_t stiftX = 0;
-    std::int32_t stiftY = 0;
 };

@@ -218,13 +218,10 @@ void TNativPaintBox::Zeige(RECT bereich) const
         InvalidateRect(fenster.get(), &bereich, FALSE);
 }
 
-void TNativPaintBox::MoveTo(std::int32_t x, std::int32_t y) { stift = POINT{x, y}; }
-
-void TNativPaintBox::LineTo(std::int32_t x, std::int32_t y)
+void TNativPaintBox::Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    const POINT von{Geraet(stift.x), Geraet(stift.y)};
-    const POINT bis{Geraet(x), Geraet(y)};
-    stift = POINT{x, y};
+    const POINT von{Geraet(x1), Geraet(y1)};
+    const POINT bis{Geraet(x2), Geraet(y2)};
     if (!Bild())
         return;
     MoveToEx(dc.get(), von.x, von.y, nullptr);

@@ -37,7 +37,7 @@ inline BITMAPINFO FarbbildKopf(int breite, int hoehe)
     return info;
 }
 
-class TNativPaintBox : public TPaintBox, private TCanvas {
+class TNativPaintBox : public TPaintBox, private TLinienCanvas {
 public:
     /// A child window of `eltern`, at first of no size: its owner places it and keeps it on
     /// the client area (MoveWindow). It draws its texts in the window's font `schrift`.
@@ -70,8 +70,7 @@ protected:
     void BeschreibungGeaendert() override;
 
 private:
-    void MoveTo(std::int32_t x, std::int32_t y) override;
-    void LineTo(std::int32_t x, std::int32_t y) override;
+    void Linie(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
     std::int32_t TextWidth(std::string_view text) override;
     std::int32_t TextHeight(std::string_view text) override;
@@ -108,7 +107,6 @@ private:
     COLORREF fensterfarbe = 0;
     COLORREF schriftfarbe = 0;
     int zeilenhoehe = 0;
-    POINT stift{};
     SIZE bildgroesse{};
 
     /// The bitmap a new device context comes with, selected while there is no picture.
