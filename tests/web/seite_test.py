@@ -59,7 +59,7 @@ def erste_prompts():
     prompts = {}
     for fall in tabelle()[0]:
         if fall["einfuegen"] and fall["art"] not in prompts:
-            prompts[fall["art"]] = fall["dialoge"][0].split("#")[1]
+            prompts[fall["art"]] = fall["dialoge"][0]["prompt"]
     return prompts
 
 
@@ -607,10 +607,11 @@ class ConformanceTest(SeitenTest):
         vorher = self.pruefung()
         self.tasten(Keys.F4 if fall["einfuegen"] else Keys.F3)
         for i, (dialog, antwort) in enumerate(zip(fall["dialoge"], fall["antworten"])):
-            caption, prompt, vorbelegt = dialog.split("#", 2)
             z = self.warte_eingabe(vorher["eingaben"] + i + 1)
-            self.assertEqual((z["titel"], z["prompt"]), (caption, prompt), f"dialog {i + 1}")
-            self.assertRegex(z["feld"], "^(?:" + vorbelegt + ")$")
+            self.assertEqual(self.js(
+                "return Module.ccall('quorbel_test_dialog', 'string', "
+                "['number', 'number', 'string', 'string', 'string'], Array.from(arguments))",
+                n, i, z["titel"], z["prompt"], z["feld"]), "", f"dialog {i + 1}")
             self.assertEqual((z["von"], z["bis"], z["fokus"]), (0, len(z["feld"]), "eingabe-feld"))
             wie, text = antwort["wie"], antwort["text"]
             if wie == "abbrechen":
@@ -622,24 +623,26 @@ class ConformanceTest(SeitenTest):
                 self.fuege_ein_ueber_zwischenablage(text)
             self.tasten(Keys.ENTER)
         self.assertEqual(len(fall["antworten"]), len(fall["dialoge"]))
-        if fall["ergebnis"] == "gezeichnet":
+        gezeichnet = fall["ergebnis"]["art"] == "gezeichnet"
+        if gezeichnet:
             z = self.warte_ruhe()
+            art, meldung = "gezeichnet", ""
         else:
-            art, _, text = fall["ergebnis"].partition(" ")
             z = self.warte_box(vorher["boxen"] + 1)
-            erwartet = ("Information", "symbol information") if art == "Information" \
-                else (programm, "symbol fehler")
-            self.assertEqual((z["boxTitel"], z["boxSymbol"]), erwartet)
-            self.assertEqual(z["boxText"], text)
+            # The box's kind by its caption and icon, as the user tells it; anything else is no
+            # kind at all and fails below.
+            art = {("Information", "symbol information"): "information",
+                   (programm, "symbol fehler"): "fehler"}.get((z["boxTitel"], z["boxSymbol"]),
+                                                             f"{z['boxTitel']} {z['boxSymbol']}")
+            meldung = z["boxText"]
             self.tasten(Keys.ENTER)
             z = self.warte_ruhe()
         self.assertEqual(z["pruefung"], {"eingaben": vorher["eingaben"] + len(fall["dialoge"]),
-                                         "boxen": vorher["boxen"] + (fall["ergebnis"] != "gezeichnet")})
-        baum = self.baum()
-        if fall["baum"].startswith("~"):
-            self.assertRegex(baum, "^(?:" + fall["baum"][1:] + ")$")
-        else:
-            self.assertEqual(baum, fall["baum"])
+                                         "boxen": vorher["boxen"] + (not gezeichnet)})
+        self.assertIn(art, ("gezeichnet", "information", "fehler"), "the box's caption and icon")
+        self.assertEqual(self.js(
+            "return Module.ccall('quorbel_test_ausgang', 'string', "
+            "['number', 'string', 'string'], Array.from(arguments))", n, art, meldung), "")
 
 
 class AccessibilityTest(SeitenTest):
