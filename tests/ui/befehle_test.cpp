@@ -51,12 +51,12 @@ public:
             text = FeldAntwort(a, text);
         return true;
     }
-    void Informationsbox(std::string_view text) override
+    void InformationBox(std::string_view text) override
     {
         boxen.push_back({TAusgang::Information, Win1252ZuUtf8(text)});
     }
     void ShowMessage(std::string_view text) override { nachrichten.push_back(Win1252ZuUtf8(text)); }
-    void Fehlerbox(std::string_view text) override
+    void ErrorBox(std::string_view text) override
     {
         boxen.push_back({TAusgang::Fehler, Win1252ZuUtf8(text)});
     }
