@@ -110,9 +110,9 @@ TEST_P(KonformitaetTest, TheRowsTreeAndOutcome)
     };
     std::string baum = "<not closed>";
     TAusgang ende{TAusgang::Fehler, "<no end seen>"};
-    form.OnClose = [&form, &baum, ende = form.OnClose] {
+    form.OnClose = [&form, &baum, schliessen = form.OnClose] {
         baum = Win1252ZuUtf8(BaumText(form.suchbaum.get()));
-        ende();
+        schliessen();
     };
     TDiener diener([&] {
         const HWND haupt = WarteAufFenster(L"Suchbaum-Demonstration");
