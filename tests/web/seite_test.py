@@ -35,6 +35,24 @@ BAUMNAMEN = ["Integer-Baum", "String-Baum", "Punkt-Baum", "Adress-Baum"]
 _tabelle = None
 _menue = None
 
+# Calls a check of the test page, Module._<arguments[0]>, with the further arguments, texts
+# copied into the program's memory first; gives its answer as text.
+PRUEFEN = """
+const [funktion, ...werte] = arguments;
+const zeiger = werte.map(w => {
+    if (typeof w !== "string") return w;
+    const laenge = Module.lengthBytesUTF8(w) + 1;
+    const p = Module._malloc(laenge);
+    Module.stringToUTF8(w, p, laenge);
+    return p;
+});
+try {
+    return Module.UTF8ToString(Module["_" + funktion](...zeiger));
+} finally {
+    werte.forEach((w, i) => { if (typeof w === "string") Module._free(zeiger[i]); });
+}
+"""
+
 
 def tabelle():
     """The conformance table and the expected menu, as the test page gives them."""
@@ -608,10 +626,8 @@ class ConformanceTest(SeitenTest):
         self.tasten(Keys.F4 if fall["einfuegen"] else Keys.F3)
         for i, (dialog, antwort) in enumerate(zip(fall["dialoge"], fall["antworten"])):
             z = self.warte_eingabe(vorher["eingaben"] + i + 1)
-            self.assertEqual(self.js(
-                "return Module.ccall('quorbel_test_dialog', 'string', "
-                "['number', 'number', 'string', 'string', 'string'], Array.from(arguments))",
-                n, i, z["titel"], z["prompt"], z["feld"]), "", f"dialog {i + 1}")
+            self.assertEqual(self.pruefe("quorbel_test_dialog", n, i, z["titel"], z["prompt"],
+                                         z["feld"]), "", f"dialog {i + 1}")
             self.assertEqual((z["von"], z["bis"], z["fokus"]), (0, len(z["feld"]), "eingabe-feld"))
             wie, text = antwort["wie"], antwort["text"]
             if wie == "abbrechen":
@@ -640,9 +656,16 @@ class ConformanceTest(SeitenTest):
         self.assertEqual(z["pruefung"], {"eingaben": vorher["eingaben"] + len(fall["dialoge"]),
                                          "boxen": vorher["boxen"] + (not gezeichnet)})
         self.assertIn(art, ("gezeichnet", "information", "fehler"), "the box's caption and icon")
-        self.assertEqual(self.js(
-            "return Module.ccall('quorbel_test_ausgang', 'string', "
-            "['number', 'string', 'string'], Array.from(arguments))", n, art, meldung), "")
+        self.assertEqual(self.pruefe("quorbel_test_ausgang", n, art, meldung), "")
+
+    def pruefe(self, funktion, *werte):
+        """What the test page's check `funktion` says, given numbers and texts: empty if all is
+        as the row says. Called directly, not through emscripten's ccall: while the program
+        waits in a dialog (Asyncify), ccall takes any call for one that waits too, hands back a
+        promise that settles only when the dialog has closed, and takes over the program's own
+        waiting call's promise. The texts go into the program's memory as UTF-8 for the call
+        and are freed after it."""
+        return self.js(PRUEFEN, funktion, *werte)
 
 
 class AccessibilityTest(SeitenTest):
