@@ -77,6 +77,23 @@ TDialogDiener::Handler Eingefuegt(const QString& text)
     };
 }
 
+/// Presses End or Right in `feld`, checks that the caret stands after the pre-filled text with
+/// nothing selected, types or pastes the answer's text there and confirms.
+void Angehaengt(QLineEdit& feld, const TAntwort& antwort)
+{
+    const int laenge = feld.text().size();
+    QTest::keyClick(&feld, antwort.taste == TAntwort::Ende ? Qt::Key_End : Qt::Key_Right);
+    QVERIFY2(!feld.hasSelectedText(), qPrintable(feld.selectedText()));
+    QCOMPARE(feld.cursorPosition(), laenge);
+    if (antwort.wie == TAntwort::Einfuegen) {
+        QGuiApplication::clipboard()->setText(Qt8(antwort.text));
+        QTest::keyClick(&feld, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        Schreibe(&feld, Qt8(antwort.text));
+    }
+    QTest::keyClick(&feld, Qt::Key_Return);
+}
+
 /// Checks that the input dialog is `erwartet` and does what `antwort` says: confirm with Enter,
 /// cancel with Escape, or type or paste over the pre-filled text and confirm.
 TDialogDiener::Handler Dialog(const TDialogErwartung& erwartet, const TAntwort& antwort,
@@ -100,10 +117,13 @@ TDialogDiener::Handler Dialog(const TDialogErwartung& erwartet, const TAntwort& 
             QTest::keyClick(eingabe->Feld(), Qt::Key_Escape);
             break;
         case TAntwort::Einfuegen:
-            Eingefuegt(Qt8(antwort.text))(dialog);
-            break;
         case TAntwort::Tippen:
-            Antwort(Qt8(antwort.text))(dialog);
+            if (antwort.taste != TAntwort::Keine)
+                Angehaengt(*eingabe->Feld(), antwort);
+            else if (antwort.wie == TAntwort::Einfuegen)
+                Eingefuegt(Qt8(antwort.text))(dialog);
+            else
+                Antwort(Qt8(antwort.text))(dialog);
             break;
         }
     };

@@ -173,6 +173,10 @@ const std::vector<TBefehlsfall>& Befehlsfaelle()
         // String
         {"StrUmlaut", TBaumart::String, Leer(), true, {"Müller"}, {Text}, "Müller", Gezeichnet},
         {"StrSuggestion", TBaumart::String, Leer(), true, {Ok}, {Text}, Muster("[a-z]{3}"), Gezeichnet},
+        // End or Right takes the selection off the suggestion; what comes then is appended.
+        {"StrTypedAfterEnd", TBaumart::String, Leer(), true, {Nach(TAntwort::Ende, "XY")}, {Text}, Muster("[a-z]{3}XY"), Gezeichnet},
+        {"StrPastedAfterRight", TBaumart::String, Leer(), true, {Nach(TAntwort::Rechts, Eingefuegt("Z W"))}, {Text}, Muster("[a-z]{3}Z W"), Gezeichnet},
+        {"StrTypedAfterRight", TBaumart::String, Leer(), true, {Nach(TAntwort::Rechts, "XY")}, {Text}, Muster("[a-z]{3}XY"), Gezeichnet},
         {"StrCutTo20", TBaumart::String, Leer(), true, {Lang25}, {Text}, Lang20, Gezeichnet},
         {"StrTwinOf20", TBaumart::String, Str(Lang25), true, {Lang20}, {Text}, Lang20, Vorhanden},
         {"StrBlanksKept", TBaumart::String, Str("a"), true, {" a "}, {Text}, "a( a , .)", Gezeichnet},
@@ -210,6 +214,7 @@ const std::vector<TBefehlsfall>& Befehlsfaelle()
         // Address
         {"AddressInsert", TBaumart::Adresse, Leer(), true, {"Müller", "Anna", "1234", "Ulm"}, Adresse, "Anna Müller, wohnt in 1234 Ulm", Gezeichnet},
         {"AddressSuggestion", TBaumart::Adresse, Leer(), true, {Ok, Ok, Ok, Ok}, Adresse, Muster("[a-z]{3} [a-z]{3}, wohnt in [1-9]\\d{3} [a-z]{3}"), Gezeichnet},
+        {"AddressTownPastedAfterEnd", TBaumart::Adresse, Leer(), true, {Ok, Ok, Ok, Nach(TAntwort::Ende, Eingefuegt("ingen"))}, Adresse, Muster("[a-z]{3} [a-z]{3}, wohnt in [1-9]\\d{3} [a-z]{3}ingen"), Gezeichnet},
         {"AddressCancelPostcode", TBaumart::Adresse, Leer(), true, {"a", "b", Abbrechen}, {Name, Vorname, Plz}, ".", Gezeichnet},
         {"AddressFourEmpty", TBaumart::Adresse, Drei(TBaumart::Adresse), true, {"", "", "", ""}, Adresse, Adr50 + "(" + Adr30 + "( , wohnt in  , .), " + Adr70 + ")", Gezeichnet},
         {"AddressFourEmptyTwice", TBaumart::Adresse, Adr("", "", "", ""), true, {"", "", "", ""}, Adresse, " , wohnt in  ", Vorhanden},
@@ -303,7 +308,8 @@ std::string FeldAntwort(const TAntwort& antwort, std::string_view vorbelegt)
 {
     const std::u16string text = Utf16(antwort.text);
     TFeld feld{Win1252ZuUtf16(vorbelegt), 0};
-    std::size_t anfang = 0;
+    // End and Right leave the caret after the pre-filled text, nothing selected.
+    std::size_t anfang = antwort.taste == TAntwort::Keine ? 0 : feld.text.size();
     std::size_t ende = feld.text.size();
     if (antwort.wie == TAntwort::Einfuegen) {
         feld = Setze(feld.text, anfang, ende, text);

@@ -21,9 +21,14 @@
 /// What the user does in one dialog.
 struct TAntwort {
     enum TWie { Tippen, Einfuegen, Bestaetigen, Abbrechen };
+    /// A key pressed before typing or pasting: none, or End or Right, either of which takes the
+    /// selection off the pre-filled text and leaves the caret after it.
+    enum TTaste { Keine, Ende, Rechts };
     TWie wie;
-    /// Typed over the pre-filled text, or pasted over it, then confirmed with Enter.
+    /// Typed over the pre-filled text, or pasted over it, then confirmed with Enter; after End
+    /// or Right, typed or pasted after it instead.
     std::string text;
+    TTaste taste = Keine;
 
     TAntwort(TWie wie, std::string text = {}) : wie(wie), text(std::move(text)) {}
     /// A text typed.
@@ -36,6 +41,13 @@ inline const TAntwort Ok{TAntwort::Bestaetigen};
 inline const TAntwort Abbrechen{TAntwort::Abbrechen};
 /// Pastes `text` over the pre-filled text, then confirms.
 inline TAntwort Eingefuegt(std::string text) { return {TAntwort::Einfuegen, std::move(text)}; }
+/// Presses End or Right in the dialog first, then types or pastes as `antwort` says: the text
+/// goes after the pre-filled text.
+inline TAntwort Nach(TAntwort::TTaste taste, TAntwort antwort)
+{
+    antwort.taste = taste;
+    return antwort;
+}
 
 /// A dialog that opens: its caption and prompt, and the text it is opened with as a regular
 /// expression (an insert dialog offers a random suggestion, a delete dialog starts empty).
@@ -112,7 +124,7 @@ void PrintTo(const TBefehlsfall& fall, std::ostream* aus);
 std::u16string Utf16(std::string_view utf8);
 
 /// The answer (Windows-1252) that a field of the rules of gui/eingabe.h gives for typing or
-/// pasting `antwort` over the selected pre-filled text `vorbelegt` (Windows-1252), as a user
-/// does it: typed, one character after the other; pasted, the whole text at once. Not for Ok
-/// and Abbrechen.
+/// pasting `antwort` over the selected pre-filled text `vorbelegt` (Windows-1252), or after it
+/// where the answer presses End or Right first, as a user does it: typed, one character after
+/// the other; pasted, the whole text at once. Not for Ok and Abbrechen.
 std::string FeldAntwort(const TAntwort& antwort, std::string_view vorbelegt);

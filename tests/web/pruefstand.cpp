@@ -52,6 +52,19 @@ std::string Wie(TAntwort::TWie wie)
     return "";
 }
 
+std::string Taste(TAntwort::TTaste taste)
+{
+    switch (taste) {
+    case TAntwort::Ende:
+        return "ende";
+    case TAntwort::Rechts:
+        return "rechts";
+    case TAntwort::Keine:
+        break;
+    }
+    return "";
+}
+
 std::string antwort;
 
 } // namespace
@@ -111,7 +124,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_tabelle()
         for (std::size_t i = 0; i < fall.antworten.size(); ++i)
             antwort += (i > 0 ? ", " : "") + std::string("{\"wie\": ") +
                        Json(Wie(fall.antworten[i].wie)) +
-                       ", \"text\": " + Json(fall.antworten[i].text) + "}";
+                       ", \"text\": " + Json(fall.antworten[i].text) +
+                       ", \"taste\": " + Json(Taste(fall.antworten[i].taste)) + "}";
         antwort += "], \"dialoge\": [";
         for (std::size_t i = 0; i < fall.dialoge.size(); ++i)
             antwort += (i > 0 ? ", " : "") + std::string("{\"caption\": ") +

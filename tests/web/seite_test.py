@@ -630,6 +630,14 @@ class ConformanceTest(SeitenTest):
                                          z["feld"]), "", f"dialog {i + 1}")
             self.assertEqual((z["von"], z["bis"], z["fokus"]), (0, len(z["feld"]), "eingabe-feld"))
             wie, text = antwort["wie"], antwort["text"]
+            if antwort["taste"]:
+                # End or Right: the caret after the suggestion, nothing selected.
+                self.tasten(Keys.END if antwort["taste"] == "ende" else Keys.ARROW_RIGHT)
+                laenge = len(z["feld"].encode("utf-16-le")) // 2
+                self.warte_js("(() => { const f = document.getElementById('eingabe-feld'); "
+                              f"return f.selectionStart === {laenge} "
+                              f"&& f.selectionEnd === {laenge}; }})()",
+                              "the caret after the suggestion")
             if wie == "abbrechen":
                 self.tasten(Keys.ESCAPE)
                 continue

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,6 +25,21 @@ HWND Feld(HWND dialog)
 {
     const auto felder = Kinder(dialog, L"Edit");
     return felder.size() == 1 ? felder[0] : nullptr;
+}
+
+/// The selection of an edit field, start and end, once it is `erwartet` or after five seconds:
+/// a key sent before reaches the field through its thread's queue some time later.
+std::pair<DWORD, DWORD> Auswahl(HWND feld, std::pair<DWORD, DWORD> erwartet)
+{
+    std::pair<DWORD, DWORD> auswahl;
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        SendMessageW(feld, EM_GETSEL, reinterpret_cast<WPARAM>(&auswahl.first),
+                     reinterpret_cast<LPARAM>(&auswahl.second));
+        if (auswahl == erwartet || std::chrono::steady_clock::now() > frist)
+            return auswahl;
+        Sleep(10);
+    }
 }
 
 /// Answers the dialogs of a row and the box that follows, as a user at the keyboard, noting the
@@ -43,7 +60,17 @@ void Beantworte(const TBefehlsfall& fall, HWND haupt, TAusgang& ende)
                   "")
             << "dialog " << i + 1;
 
+        const HWND feld = Feld(dialog);
+        const auto laenge = static_cast<DWORD>(Text(feld).size());
+        EXPECT_EQ(Auswahl(feld, {0, laenge}), (std::pair<DWORD, DWORD>{0, laenge}))
+            << "the text the dialog opened with, selected whole";
+
         const TAntwort& antwort = fall.antworten[i];
+        if (antwort.taste != TAntwort::Keine) {
+            Taste(antwort.taste == TAntwort::Ende ? VK_END : VK_RIGHT);
+            EXPECT_EQ(Auswahl(feld, {laenge, laenge}), (std::pair<DWORD, DWORD>{laenge, laenge}))
+                << "the caret after the suggestion";
+        }
         switch (antwort.wie) {
         case TAntwort::Abbrechen:
             Taste(VK_ESCAPE);
