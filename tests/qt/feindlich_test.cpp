@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
 
@@ -78,24 +77,37 @@ TDialogDiener::Handler Eingefuegt(const QString& text)
     };
 }
 
-/// Checks that the input dialog is `erwartet` ("caption#prompt#pre-filled", the last a regular
-/// expression) and does what `antwort` says: confirm with Enter, cancel with Escape, or type or
-/// paste over the pre-filled text and confirm.
-TDialogDiener::Handler Dialog(const std::string& erwartet, const TAntwort& antwort,
+/// Presses End or Right in `feld`, checks that the caret stands after the pre-filled text with
+/// nothing selected, types or pastes the answer's text there and confirms.
+void Angehaengt(QLineEdit& feld, const TAntwort& antwort)
+{
+    const int laenge = feld.text().size();
+    QTest::keyClick(&feld, antwort.taste == TAntwort::Ende ? Qt::Key_End : Qt::Key_Right);
+    QVERIFY2(!feld.hasSelectedText(), qPrintable(feld.selectedText()));
+    QCOMPARE(feld.cursorPosition(), laenge);
+    if (antwort.wie == TAntwort::Einfuegen) {
+        QGuiApplication::clipboard()->setText(Qt8(antwort.text));
+        QTest::keyClick(&feld, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        Schreibe(&feld, Qt8(antwort.text));
+    }
+    QTest::keyClick(&feld, Qt::Key_Return);
+}
+
+/// Checks that the input dialog is `erwartet` and does what `antwort` says: confirm with Enter,
+/// cancel with Escape, or type or paste over the pre-filled text and confirm.
+TDialogDiener::Handler Dialog(const TDialogErwartung& erwartet, const TAntwort& antwort,
                               QStringList& gesehen)
 {
     return [=, &gesehen](QDialog& dialog) {
         auto* eingabe = dynamic_cast<TEingabeDialog*>(&dialog);
         QVERIFY2(eingabe != nullptr, qPrintable(dialog.windowTitle()));
-        const QStringList teile = Qt8(erwartet).split(u'#');
         const QString prompt = dialog.findChild<QLabel*>()->text();
-        gesehen << dialog.windowTitle() + "#" + prompt + "#" + eingabe->Text();
-        QCOMPARE(dialog.windowTitle(), teile[0]);
-        QCOMPARE(prompt, teile[1]);
-        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(teile[2]))
-                     .match(eingabe->Text())
-                     .hasMatch(),
-                 qPrintable(eingabe->Text()));
+        gesehen << dialog.windowTitle() + " / " + prompt + " / " + eingabe->Text();
+        const std::string abweichung =
+            DialogAbweichung(erwartet, dialog.windowTitle().toStdString(), prompt.toStdString(),
+                             eingabe->Text().toStdString());
+        QVERIFY2(abweichung.empty(), abweichung.c_str());
         QCOMPARE(eingabe->Feld()->selectedText(), eingabe->Text());
         switch (antwort.wie) {
         case TAntwort::Bestaetigen:
@@ -105,24 +117,28 @@ TDialogDiener::Handler Dialog(const std::string& erwartet, const TAntwort& antwo
             QTest::keyClick(eingabe->Feld(), Qt::Key_Escape);
             break;
         case TAntwort::Einfuegen:
-            Eingefuegt(Qt8(antwort.text))(dialog);
-            break;
         case TAntwort::Tippen:
-            Antwort(Qt8(antwort.text))(dialog);
+            if (antwort.taste != TAntwort::Keine)
+                Angehaengt(*eingabe->Feld(), antwort);
+            else if (antwort.wie == TAntwort::Einfuegen)
+                Eingefuegt(Qt8(antwort.text))(dialog);
+            else
+                Antwort(Qt8(antwort.text))(dialog);
             break;
         }
     };
 }
 
-/// Checks the box of an outcome, "Information <text>" or "Fehler <text>", and closes it.
-TDialogDiener::Handler Box(const std::string& ergebnis)
+/// Notes the box that ends a command, its kind told by its icon, in `ende`, and closes it.
+TDialogDiener::Handler Box(TAusgang& ende)
 {
-    return [=](QDialog& dialog) {
+    return [&ende](QDialog& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
         QVERIFY(box != nullptr);
-        const bool information = ergebnis.starts_with("Information ");
-        QCOMPARE(box->icon(), information ? QMessageBox::Information : QMessageBox::Critical);
-        QCOMPARE(box->text(), Qt8(ergebnis.substr(ergebnis.find(' ') + 1)));
+        QVERIFY2(box->icon() == QMessageBox::Information || box->icon() == QMessageBox::Critical,
+                 qPrintable(box->text()));
+        ende = {box->icon() == QMessageBox::Information ? TAusgang::Information : TAusgang::Fehler,
+                box->text().toStdString()};
         QTest::keyClick(box, Qt::Key_Return);
     };
 }
@@ -197,23 +213,19 @@ private slots:
         QStringList gesehen;
         for (std::size_t i = 0; i < fall.dialoge.size(); ++i)
             diener->Dann(Dialog(fall.dialoge[i], fall.antworten[i], gesehen));
-        if (fall.ergebnis != Gezeichnet)
-            diener->Dann(Box(fall.ergebnis));
+        // A box that the row does not expect fails as one that the servant did not expect.
+        TAusgang ende = Gezeichnet;
+        if (fall.ergebnis.art != TAusgang::Gezeichnet)
+            diener->Dann(Box(ende));
         f->PaintBox().Refresh(); // so that a drawing shows
         Druecke(f->Fenster(), fall.einfuegen ? Qt::Key_F4 : Qt::Key_F3);
         QVERIFY2(diener->Fertig(), qPrintable(gesehen.join(" | ")));
 
-        const std::string baum = Win1252ZuUtf8(BaumText(form.suchbaum.get()));
-        if (fall.baum.starts_with("~"))
-            QVERIFY2(
-                QRegularExpression(QRegularExpression::anchoredPattern(Qt8(fall.baum.substr(1))))
-                    .match(Qt8(baum))
-                    .hasMatch(),
-                baum.c_str());
-        else
-            QCOMPARE(Qt8(baum), Qt8(fall.baum));
+        const std::string abweichung =
+            AusgangAbweichung(fall, ende, Win1252ZuUtf8(BaumText(form.suchbaum.get())));
+        QVERIFY2(abweichung.empty(), abweichung.c_str());
         // A box leaves the picture as it was; a drawing shows any tree that is not empty.
-        QCOMPARE(f->Leer(), fall.ergebnis != Gezeichnet || form.suchbaum == nullptr);
+        QCOMPARE(f->Leer(), fall.ergebnis.art != TAusgang::Gezeichnet || form.suchbaum == nullptr);
     }
 
     void manyKeyPressesAndResizes()

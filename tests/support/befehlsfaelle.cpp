@@ -7,40 +7,43 @@
 #include "platform/win1252.h"
 
 #include <ostream>
+#include <regex>
 
 namespace {
 
 using Baum = std::unique_ptr<TSuchBaum>;
 using Bauer = std::function<Baum()>;
 
-// The dialogs, "caption#prompt#pre-filled": insert dialogs offer a suggestion, delete dialogs
-// start empty.
-const std::string E = "Einfügen#";
-const std::string L = "Löschen#";
-const std::string Zahl = E + "Geben Sie die Zahl an:#\\d{1,3}";
-const std::string Wurzel = L + "Geben Sie die Wurzel an:#";
-const std::string Text = E + "Geben Sie die Zeichenkette an:#[a-z]{3}";
-const std::string TextL = L + "Geben Sie die Zeichenkette an:#";
-const std::string X = E + "Geben Sie die x-Koordinate an:#\\d{1,2}";
-const std::string Y = E + "Geben Sie die y-Koordinate an:#\\d{1,2}";
-const std::string XL = L + "Geben Sie die x-Koordinate an:#";
-const std::string YL = L + "Geben Sie die y-Koordinate an:#";
-const std::string Name = E + "Geben Sie den Namen an:#[a-z]{3}";
-const std::string Vorname = E + "Geben Sie den Vornamen an:#[a-z]{3}";
-const std::string Plz = E + "Geben Sie die PLZ an:#[1-9]\\d{3}";
-const std::string Ort = E + "Geben Sie den Ort an:#[a-z]{3}";
-const std::string NameL = L + "Geben Sie den Namen an:#";
-const std::string VornameL = L + "Geben Sie den Vornamen an:#";
-const std::string PlzL = L + "Geben Sie die PLZ an:#";
-const std::string OrtL = L + "Geben Sie den Ort an:#";
-const std::vector<std::string> Adresse{Name, Vorname, Plz, Ort};
-const std::vector<std::string> AdresseL{NameL, VornameL, PlzL, OrtL};
-
-const std::string Vorhanden = "Information Element bereits vorhanden.";
-const std::string NichtVorhanden = "Information Element ist nicht vorhanden.";
-std::string KeinInteger(const std::string& text)
+// Insert dialogs offer a suggestion, delete dialogs start empty.
+TDialogErwartung E(const char* prompt, const char* vorschlag)
 {
-    return "Fehler '" + text + "' ist kein gültiger Integerwert.";
+    return {"Einfügen", prompt, vorschlag};
+}
+TDialogErwartung L(const char* prompt) { return {"Löschen", prompt, ""}; }
+const TDialogErwartung Zahl = E("Geben Sie die Zahl an:", "\\d{1,3}");
+const TDialogErwartung Wurzel = L("Geben Sie die Wurzel an:");
+const TDialogErwartung Text = E("Geben Sie die Zeichenkette an:", "[a-z]{3}");
+const TDialogErwartung TextL = L("Geben Sie die Zeichenkette an:");
+const TDialogErwartung X = E("Geben Sie die x-Koordinate an:", "\\d{1,2}");
+const TDialogErwartung Y = E("Geben Sie die y-Koordinate an:", "\\d{1,2}");
+const TDialogErwartung XL = L("Geben Sie die x-Koordinate an:");
+const TDialogErwartung YL = L("Geben Sie die y-Koordinate an:");
+const TDialogErwartung Name = E("Geben Sie den Namen an:", "[a-z]{3}");
+const TDialogErwartung Vorname = E("Geben Sie den Vornamen an:", "[a-z]{3}");
+const TDialogErwartung Plz = E("Geben Sie die PLZ an:", "[1-9]\\d{3}");
+const TDialogErwartung Ort = E("Geben Sie den Ort an:", "[a-z]{3}");
+const TDialogErwartung NameL = L("Geben Sie den Namen an:");
+const TDialogErwartung VornameL = L("Geben Sie den Vornamen an:");
+const TDialogErwartung PlzL = L("Geben Sie die PLZ an:");
+const TDialogErwartung OrtL = L("Geben Sie den Ort an:");
+const std::vector<TDialogErwartung> Adresse{Name, Vorname, Plz, Ort};
+const std::vector<TDialogErwartung> AdresseL{NameL, VornameL, PlzL, OrtL};
+
+const TAusgang Vorhanden{TAusgang::Information, "Element bereits vorhanden."};
+const TAusgang NichtVorhanden{TAusgang::Information, "Element ist nicht vorhanden."};
+TAusgang KeinInteger(const std::string& text)
+{
+    return {TAusgang::Fehler, "'" + text + "' ist kein gültiger Integerwert."};
 }
 
 Bauer Leer()
@@ -122,7 +125,7 @@ const std::vector<TBefehlsfall>& Befehlsfaelle()
     static const std::vector<TBefehlsfall> faelle{
         // Integer
         {"IntIntoEmpty", TBaumart::Integer, Leer(), true, {"42"}, {Zahl}, "42", Gezeichnet},
-        {"IntSuggestion", TBaumart::Integer, Leer(), true, {Ok}, {Zahl}, "~\\d{1,3}", Gezeichnet},
+        {"IntSuggestion", TBaumart::Integer, Leer(), true, {Ok}, {Zahl}, Muster("\\d{1,3}"), Gezeichnet},
         {"IntBelow", TBaumart::Integer, Ints({50}), true, {"30"}, {Zahl}, "50(30, .)", Gezeichnet},
         {"IntDuplicate", TBaumart::Integer, Ints({50, 30}), true, {"30"}, {Zahl}, "50(30, .)", Vorhanden},
         {"IntCancel", TBaumart::Integer, Ints({5}), true, {Abbrechen}, {Zahl}, "5", Gezeichnet},
@@ -169,7 +172,11 @@ const std::vector<TBefehlsfall>& Befehlsfaelle()
         {"IntDeleteBlank", TBaumart::Integer, Drei(TBaumart::Integer), false, {" "}, {Wurzel}, "50(30, 70)", KeinInteger(" ")},
         // String
         {"StrUmlaut", TBaumart::String, Leer(), true, {"Müller"}, {Text}, "Müller", Gezeichnet},
-        {"StrSuggestion", TBaumart::String, Leer(), true, {Ok}, {Text}, "~[a-z]{3}", Gezeichnet},
+        {"StrSuggestion", TBaumart::String, Leer(), true, {Ok}, {Text}, Muster("[a-z]{3}"), Gezeichnet},
+        // End or Right takes the selection off the suggestion; what comes then is appended.
+        {"StrTypedAfterEnd", TBaumart::String, Leer(), true, {Nach(TAntwort::Ende, "XY")}, {Text}, Muster("[a-z]{3}XY"), Gezeichnet},
+        {"StrPastedAfterRight", TBaumart::String, Leer(), true, {Nach(TAntwort::Rechts, Eingefuegt("Z W"))}, {Text}, Muster("[a-z]{3}Z W"), Gezeichnet},
+        {"StrTypedAfterRight", TBaumart::String, Leer(), true, {Nach(TAntwort::Rechts, "XY")}, {Text}, Muster("[a-z]{3}XY"), Gezeichnet},
         {"StrCutTo20", TBaumart::String, Leer(), true, {Lang25}, {Text}, Lang20, Gezeichnet},
         {"StrTwinOf20", TBaumart::String, Str(Lang25), true, {Lang20}, {Text}, Lang20, Vorhanden},
         {"StrBlanksKept", TBaumart::String, Str("a"), true, {" a "}, {Text}, "a( a , .)", Gezeichnet},
@@ -192,7 +199,7 @@ const std::vector<TBefehlsfall>& Befehlsfaelle()
         {"StrDeleteOtherCase", TBaumart::String, Str("abc"), false, {"ABC"}, {TextL}, "abc", NichtVorhanden},
         // Point
         {"PointInsert", TBaumart::Punkt, Leer(), true, {"3", "4"}, {X, Y}, "(3|4)", Gezeichnet},
-        {"PointSuggestion", TBaumart::Punkt, Leer(), true, {Ok, Ok}, {X, Y}, "~\\(\\d{1,2}\\|\\d{1,2}\\)", Gezeichnet},
+        {"PointSuggestion", TBaumart::Punkt, Leer(), true, {Ok, Ok}, {X, Y}, Muster("\\(\\d{1,2}\\|\\d{1,2}\\)"), Gezeichnet},
         {"PointCancelX", TBaumart::Punkt, Leer(), true, {Abbrechen}, {X}, ".", Gezeichnet},
         {"PointCancelY", TBaumart::Punkt, Leer(), true, {"3", Abbrechen}, {X, Y}, ".", Gezeichnet},
         {"PointBadX", TBaumart::Punkt, Leer(), true, {"abc", "5"}, {X, Y}, ".", KeinInteger("abc")},
@@ -206,7 +213,8 @@ const std::vector<TBefehlsfall>& Befehlsfaelle()
         {"PointDeleteCancelY", TBaumart::Punkt, Unerreichbar(), false, {"1", Abbrechen}, {XL, YL}, "(9|1)((1|9), (20|20))", Gezeichnet},
         // Address
         {"AddressInsert", TBaumart::Adresse, Leer(), true, {"Müller", "Anna", "1234", "Ulm"}, Adresse, "Anna Müller, wohnt in 1234 Ulm", Gezeichnet},
-        {"AddressSuggestion", TBaumart::Adresse, Leer(), true, {Ok, Ok, Ok, Ok}, Adresse, "~[a-z]{3} [a-z]{3}, wohnt in [1-9]\\d{3} [a-z]{3}", Gezeichnet},
+        {"AddressSuggestion", TBaumart::Adresse, Leer(), true, {Ok, Ok, Ok, Ok}, Adresse, Muster("[a-z]{3} [a-z]{3}, wohnt in [1-9]\\d{3} [a-z]{3}"), Gezeichnet},
+        {"AddressTownPastedAfterEnd", TBaumart::Adresse, Leer(), true, {Ok, Ok, Ok, Nach(TAntwort::Ende, Eingefuegt("ingen"))}, Adresse, Muster("[a-z]{3} [a-z]{3}, wohnt in [1-9]\\d{3} [a-z]{3}ingen"), Gezeichnet},
         {"AddressCancelPostcode", TBaumart::Adresse, Leer(), true, {"a", "b", Abbrechen}, {Name, Vorname, Plz}, ".", Gezeichnet},
         {"AddressFourEmpty", TBaumart::Adresse, Drei(TBaumart::Adresse), true, {"", "", "", ""}, Adresse, Adr50 + "(" + Adr30 + "( , wohnt in  , .), " + Adr70 + ")", Gezeichnet},
         {"AddressFourEmptyTwice", TBaumart::Adresse, Adr("", "", "", ""), true, {"", "", "", ""}, Adresse, " , wohnt in  ", Vorhanden},
@@ -222,6 +230,62 @@ const std::vector<TBefehlsfall>& Befehlsfaelle()
 }
 
 void PrintTo(const TBefehlsfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+namespace {
+
+bool Passt(std::string_view text, const std::string& muster)
+{
+    return std::regex_match(text.begin(), text.end(), std::regex(muster));
+}
+
+std::string Zeigen(const TAusgang& ausgang)
+{
+    return ausgang.art == TAusgang::Gezeichnet
+               ? std::string(Artname(ausgang.art))
+               : std::string(Artname(ausgang.art)) + " box \"" + ausgang.meldung + "\"";
+}
+
+} // namespace
+
+const char* Artname(TAusgang::TArt art)
+{
+    switch (art) {
+    case TAusgang::Gezeichnet:
+        return "gezeichnet";
+    case TAusgang::Information:
+        return "information";
+    case TAusgang::Fehler:
+        return "fehler";
+    }
+    return "?";
+}
+
+std::string DialogAbweichung(const TDialogErwartung& erwartet, std::string_view caption,
+                             std::string_view prompt, std::string_view vorbelegt)
+{
+    std::string abweichung;
+    if (caption != erwartet.caption)
+        abweichung +=
+            "caption \"" + std::string(caption) + "\", not \"" + erwartet.caption + "\"\n";
+    if (prompt != erwartet.prompt)
+        abweichung += "prompt \"" + std::string(prompt) + "\", not \"" + erwartet.prompt + "\"\n";
+    if (!Passt(vorbelegt, erwartet.vorbelegt))
+        abweichung +=
+            "opened with \"" + std::string(vorbelegt) + "\", not /" + erwartet.vorbelegt + "/\n";
+    return abweichung;
+}
+
+std::string AusgangAbweichung(const TBefehlsfall& fall, const TAusgang& gesehen,
+                              std::string_view baum)
+{
+    std::string abweichung;
+    if (gesehen != fall.ergebnis)
+        abweichung += "ended " + Zeigen(gesehen) + ", not " + Zeigen(fall.ergebnis) + "\n";
+    if (fall.baum.muster ? !Passt(baum, fall.baum.text) : baum != fall.baum.text)
+        abweichung += "tree " + std::string(baum) + ", not " + (fall.baum.muster ? "/" : "") +
+                      fall.baum.text + (fall.baum.muster ? "/" : "") + "\n";
+    return abweichung;
+}
 
 std::u16string Utf16(std::string_view utf8)
 {
@@ -244,7 +308,8 @@ std::string FeldAntwort(const TAntwort& antwort, std::string_view vorbelegt)
 {
     const std::u16string text = Utf16(antwort.text);
     TFeld feld{Win1252ZuUtf16(vorbelegt), 0};
-    std::size_t anfang = 0;
+    // End and Right leave the caret after the pre-filled text, nothing selected.
+    std::size_t anfang = antwort.taste == TAntwort::Keine ? 0 : feld.text.size();
     std::size_t ende = feld.text.size();
     if (antwort.wie == TAntwort::Einfuegen) {
         feld = Setze(feld.text, anfang, ende, text);

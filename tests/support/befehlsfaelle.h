@@ -2,8 +2,10 @@
 /// The insert and delete commands as a table of cases, the table that every backend's real
 /// dialog must pass alike: what the user types or pastes in each dialog and what comes of it,
 /// one expected result per row. The same rows run through scripted dialogs (tests/ui), through
-/// Qt's dialogs (tests/qt) and through Win32's under Wine (tests/win32), typed key by key and
-/// pasted through the clipboard. Texts are UTF-8, as the user types and reads them; a test
+/// Qt's dialogs (tests/qt), through Win32's under Wine (tests/win32) and through the page's
+/// (tests/web, which reads the table as JSON), typed key by key and pasted through the
+/// clipboard. Every driver reads the rows' fields and leaves the verdict on how a command ended
+/// to one check, AusgangAbweichung. Texts are UTF-8, as the user types and reads them; a test
 /// converts at the crossing into the program.
 
 #include "tree/suchbaum.h"
@@ -19,9 +21,14 @@
 /// What the user does in one dialog.
 struct TAntwort {
     enum TWie { Tippen, Einfuegen, Bestaetigen, Abbrechen };
+    /// A key pressed before typing or pasting: none, or End or Right, either of which takes the
+    /// selection off the pre-filled text and leaves the caret after it.
+    enum TTaste { Keine, Ende, Rechts };
     TWie wie;
-    /// Typed over the pre-filled text, or pasted over it, then confirmed with Enter.
+    /// Typed over the pre-filled text, or pasted over it, then confirmed with Enter; after End
+    /// or Right, typed or pasted after it instead.
     std::string text;
+    TTaste taste = Keine;
 
     TAntwort(TWie wie, std::string text = {}) : wie(wie), text(std::move(text)) {}
     /// A text typed.
@@ -34,6 +41,48 @@ inline const TAntwort Ok{TAntwort::Bestaetigen};
 inline const TAntwort Abbrechen{TAntwort::Abbrechen};
 /// Pastes `text` over the pre-filled text, then confirms.
 inline TAntwort Eingefuegt(std::string text) { return {TAntwort::Einfuegen, std::move(text)}; }
+/// Presses End or Right in the dialog first, then types or pastes as `antwort` says: the text
+/// goes after the pre-filled text.
+inline TAntwort Nach(TAntwort::TTaste taste, TAntwort antwort)
+{
+    antwort.taste = taste;
+    return antwort;
+}
+
+/// A dialog that opens: its caption and prompt, and the text it is opened with as a regular
+/// expression (an insert dialog offers a random suggestion, a delete dialog starts empty).
+struct TDialogErwartung {
+    std::string caption;
+    std::string prompt;
+    std::string vorbelegt;
+};
+
+/// The window's tree after the command, in the notation of BaumText: that text exactly, or,
+/// where a suggestion was taken, any tree that the regular expression matches.
+struct TBaumErwartung {
+    std::string text;
+    bool muster = false;
+
+    TBaumErwartung(std::string genau) : text(std::move(genau)) {}
+    TBaumErwartung(const char* genau) : text(genau) {}
+    TBaumErwartung(std::string text, bool muster) : text(std::move(text)), muster(muster) {}
+};
+
+/// Any tree that matches `muster`.
+inline TBaumErwartung Muster(std::string muster) { return {std::move(muster), true}; }
+
+/// How a command ends: the tree drawn and no box, or the information box or the error box with
+/// its text.
+struct TAusgang {
+    enum TArt { Gezeichnet, Information, Fehler };
+    TArt art = Gezeichnet;
+    /// The box's text; empty where no box came.
+    std::string meldung;
+
+    friend bool operator==(const TAusgang&, const TAusgang&) = default;
+};
+
+inline const TAusgang Gezeichnet{};
 
 struct TBefehlsfall {
     /// A unique name for the row in test output.
@@ -45,20 +94,27 @@ struct TBefehlsfall {
     bool einfuegen;
     /// What the user does in each dialog, in order.
     std::vector<TAntwort> antworten;
-    /// The dialogs that open, in order, as "caption#prompt#pre-filled text", the pre-filled
-    /// text a regular expression.
-    std::vector<std::string> dialoge;
-    /// The tree afterwards in the notation of BaumText; a "~" in front makes it a regular
-    /// expression.
-    std::string baum;
-    /// The outcome: Gezeichnet (the tree is drawn, no box), "Information <text>" or
-    /// "Fehler <text>" (the information box or the error box with that text).
-    std::string ergebnis;
+    /// The dialogs that open, in order.
+    std::vector<TDialogErwartung> dialoge;
+    TBaumErwartung baum;
+    TAusgang ergebnis;
 };
 
-inline const std::string Gezeichnet = "gezeichnet";
-
 const std::vector<TBefehlsfall>& Befehlsfaelle();
+
+/// Whether the dialog that opened, with its caption, prompt and the text it was opened with
+/// (UTF-8), is `erwartet`: empty if so, else what differs.
+std::string DialogAbweichung(const TDialogErwartung& erwartet, std::string_view caption,
+                             std::string_view prompt, std::string_view vorbelegt);
+
+/// Whether a command of row `fall` ended as the row says: `gesehen` is how it ended on the
+/// backend, `baum` the window's tree afterwards (BaumText, UTF-8). Empty if so, else each
+/// difference on a line of its own.
+std::string AusgangAbweichung(const TBefehlsfall& fall, const TAusgang& gesehen,
+                              std::string_view baum);
+
+/// The kind of an outcome in lower case, as test output and the page's JSON name it.
+const char* Artname(TAusgang::TArt art);
 
 /// Names the row in GoogleTest's output instead of dumping its bytes.
 void PrintTo(const TBefehlsfall& fall, std::ostream* aus);
@@ -68,7 +124,7 @@ void PrintTo(const TBefehlsfall& fall, std::ostream* aus);
 std::u16string Utf16(std::string_view utf8);
 
 /// The answer (Windows-1252) that a field of the rules of gui/eingabe.h gives for typing or
-/// pasting `antwort` over the selected pre-filled text `vorbelegt` (Windows-1252), as a user
-/// does it: typed, one character after the other; pasted, the whole text at once. Not for Ok
-/// and Abbrechen.
+/// pasting `antwort` over the selected pre-filled text `vorbelegt` (Windows-1252), or after it
+/// where the answer presses End or Right first, as a user does it: typed, one character after
+/// the other; pasted, the whole text at once. Not for Ok and Abbrechen.
 std::string FeldAntwort(const TAntwort& antwort, std::string_view vorbelegt);

@@ -23,25 +23,55 @@ namespace {
 
 using Baum = std::unique_ptr<TSuchBaum>;
 
+/// The dialogs of one row: each input dialog answered as a field that keeps the rules of
+/// gui/eingabe.h hands the row's answer over, typed or pasted over the text the dialog was
+/// opened with; what opened and every box noted, in UTF-8.
+class TZeilenDialoge : public TDialoge {
+public:
+    explicit TZeilenDialoge(const TBefehlsfall& fall) : fall(fall) {}
+
+    struct TGeoeffnet {
+        std::string caption, prompt, vorbelegt;
+    };
+    std::vector<TGeoeffnet> geoeffnet;
+    std::vector<TAusgang> boxen;
+    /// A plain message box, which no command of the table may show.
+    std::vector<std::string> nachrichten;
+
+    bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override
+    {
+        const std::size_t frage = geoeffnet.size();
+        geoeffnet.push_back({Win1252ZuUtf8(caption), Win1252ZuUtf8(prompt), Win1252ZuUtf8(text)});
+        if (frage >= fall.antworten.size())
+            return false;
+        const TAntwort& a = fall.antworten[frage];
+        if (a.wie == TAntwort::Abbrechen)
+            return false;
+        if (a.wie != TAntwort::Bestaetigen)
+            text = FeldAntwort(a, text);
+        return true;
+    }
+    void InformationBox(std::string_view text) override
+    {
+        boxen.push_back({TAusgang::Information, Win1252ZuUtf8(text)});
+    }
+    void ShowMessage(std::string_view text) override { nachrichten.push_back(Win1252ZuUtf8(text)); }
+    void ErrorBox(std::string_view text) override
+    {
+        boxen.push_back({TAusgang::Fehler, Win1252ZuUtf8(text)});
+    }
+
+private:
+    const TBefehlsfall& fall;
+    TDialogeEingesetzt eingesetzt{*this};
+};
+
 class CommandTest : public testing::TestWithParam<TBefehlsfall> {};
 
 TEST_P(CommandTest, DialogsTreeAndOutcome)
 {
     const TBefehlsfall& fall = GetParam();
-    // Each answer as a field that keeps the rules of gui/eingabe.h hands it over, typed or
-    // pasted over the text the dialog was opened with.
-    TSkriptDialoge dialoge;
-    std::size_t frage = 0;
-    dialoge.antwort = [&](const std::string& vorbelegt) -> std::optional<std::string> {
-        if (frage >= fall.antworten.size())
-            return std::nullopt;
-        const TAntwort& a = fall.antworten[frage++];
-        if (a.wie == TAntwort::Abbrechen)
-            return std::nullopt;
-        if (a.wie == TAntwort::Bestaetigen)
-            return vorbelegt;
-        return FeldAntwort(a, vorbelegt);
-    };
+    TZeilenDialoge dialoge(fall);
     TAufzeichnung pb(800, 600);
     Baum suchbaum = fall.vorher();
 
@@ -52,35 +82,82 @@ TEST_P(CommandTest, DialogsTreeAndOutcome)
             Loeschbefehl(suchbaum, fall.art, pb);
     });
 
-    std::vector<std::string> ergebnis;
-    std::size_t d = 0;
-    for (const std::string& zeile : dialoge.protokoll) {
-        const std::string text = Win1252ZuUtf8(zeile);
-        if (text.starts_with("Eingabe ")) {
-            ASSERT_LT(d, fall.dialoge.size()) << "unexpected dialog " << text;
-            EXPECT_TRUE(std::regex_match(text.substr(8), std::regex(fall.dialoge[d])))
-                << text << " does not match " << fall.dialoge[d];
-            ++d;
-        } else {
-            ergebnis.push_back(text);
-        }
+    ASSERT_EQ(dialoge.geoeffnet.size(), fall.dialoge.size()) << "dialogs opened";
+    for (std::size_t d = 0; d < fall.dialoge.size(); ++d) {
+        const TZeilenDialoge::TGeoeffnet& g = dialoge.geoeffnet[d];
+        EXPECT_EQ(DialogAbweichung(fall.dialoge[d], g.caption, g.prompt, g.vorbelegt), "")
+            << "dialog " << d + 1;
     }
-    EXPECT_EQ(d, fall.dialoge.size()) << "dialogs opened";
+    EXPECT_EQ(dialoge.nachrichten, std::vector<std::string>{});
+    // At most one of the two ends may come: a box, or the drawing, which starts with Refresh.
+    std::vector<TAusgang> enden = dialoge.boxen;
     if (!pb.schritte.empty()) {
         EXPECT_EQ(pb.schritte.front(), "Refresh");
-        ergebnis.push_back(Gezeichnet);
+        enden.push_back(Gezeichnet);
     }
-    EXPECT_EQ(ergebnis, std::vector<std::string>{fall.ergebnis});
-
-    const std::string baum = Win1252ZuUtf8(BaumText(suchbaum.get()));
-    if (fall.baum.starts_with("~"))
-        EXPECT_TRUE(std::regex_match(baum, std::regex(fall.baum.substr(1)))) << baum;
-    else
-        EXPECT_EQ(baum, fall.baum);
+    ASSERT_EQ(enden.size(), 1u) << "a box and a drawing, or neither";
+    EXPECT_EQ(AusgangAbweichung(fall, enden.front(), Win1252ZuUtf8(BaumText(suchbaum.get()))), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandTest, testing::ValuesIn(Befehlsfaelle()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+const TBefehlsfall& Zeile(std::string_view name)
+{
+    const auto& faelle = Befehlsfaelle();
+    const auto zeile = std::find_if(faelle.begin(), faelle.end(),
+                                    [&](const TBefehlsfall& f) { return f.name == name; });
+    if (zeile == faelle.end())
+        throw std::out_of_range(std::string(name));
+    return *zeile;
+}
+
+// The one check that every backend's driver leaves its verdict to: if it let a wrong end pass,
+// every backend would pass with it.
+TEST(OutcomeCheckTest, TellsEveryDifference)
+{
+    struct TFall {
+        const char* zeile;
+        TAusgang gesehen;
+        const char* baum;
+        bool passt;
+    };
+    const TAusgang vorhanden{TAusgang::Information, "Element bereits vorhanden."};
+    const TFall faelle[] = {
+        {"IntDuplicate", vorhanden, "50(30, .)", true},
+        {"IntDuplicate", Gezeichnet, "50(30, .)", false},
+        {"IntDuplicate", {TAusgang::Fehler, "Element bereits vorhanden."}, "50(30, .)", false},
+        {"IntDuplicate",
+         {TAusgang::Information, "Element ist nicht vorhanden."},
+         "50(30, .)",
+         false},
+        {"IntDuplicate", vorhanden, "50(30, 30)", false},
+        {"IntDuplicate", vorhanden, "50(30, .) ", false},
+        {"IntSuggestion", Gezeichnet, "123", true},
+        {"IntSuggestion", Gezeichnet, "1234", false}, // the whole tree matches, not a part
+        {"IntSuggestion", Gezeichnet, "x12", false},
+        {"IntSuggestion", vorhanden, "12", false},
+        {"IntTrailingBlank", {TAusgang::Fehler, "'12 ' ist kein gültiger Integerwert."}, "5", true},
+        {"IntTrailingBlank", {TAusgang::Fehler, "'12' ist kein gültiger Integerwert."}, "5", false},
+    };
+    for (const TFall& f : faelle)
+        EXPECT_EQ(AusgangAbweichung(Zeile(f.zeile), f.gesehen, f.baum).empty(), f.passt)
+            << f.zeile << " " << Artname(f.gesehen.art) << " " << f.gesehen.meldung << " "
+            << f.baum;
+}
+
+TEST(OutcomeCheckTest, TellsEveryDifferenceOfADialog)
+{
+    const TDialogErwartung& zahl = Zeile("IntIntoEmpty").dialoge.at(0);
+    const TDialogErwartung& wurzel = Zeile("IntDelete").dialoge.at(0);
+    EXPECT_EQ(DialogAbweichung(zahl, "Einfügen", "Geben Sie die Zahl an:", "7"), "");
+    EXPECT_EQ(DialogAbweichung(wurzel, "Löschen", "Geben Sie die Wurzel an:", ""), "");
+    EXPECT_NE(DialogAbweichung(zahl, "Löschen", "Geben Sie die Zahl an:", "7"), "");
+    EXPECT_NE(DialogAbweichung(zahl, "Einfügen", "Geben Sie die Wurzel an:", "7"), "");
+    EXPECT_NE(DialogAbweichung(zahl, "Einfügen", "Geben Sie die Zahl an:", "1000"), "");
+    EXPECT_NE(DialogAbweichung(zahl, "Einfügen", "Geben Sie die Zahl an:", ""), "");
+    EXPECT_NE(DialogAbweichung(wurzel, "Löschen", "Geben Sie die Wurzel an:", "7"), "");
+}
 
 /// The pre-filled texts of the dialogs of one insert command, all confirmed unchanged.
 std::vector<std::string> Vorschlaege(TBaumart art)

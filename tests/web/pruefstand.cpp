@@ -1,7 +1,8 @@
 // The page of the page tests: the program's page, with a way in for them that quorbel.html
 // does not have. A test begins a row of the conformance table (support/befehlsfaelle.h) with
-// the row's tree and kind, reads the tree back as text, and reads the table itself and the
-// expected menu (support/menueerwartung.h).
+// the row's tree and kind, reads the table itself and the expected menu
+// (support/menueerwartung.h), and leaves the verdict on each dialog and on how the row ended to
+// the table's own checks, as the other backends' drivers do.
 
 #include "support/baumtext.h"
 #include "support/befehlsfaelle.h"
@@ -51,6 +52,19 @@ std::string Wie(TAntwort::TWie wie)
     return "";
 }
 
+std::string Taste(TAntwort::TTaste taste)
+{
+    switch (taste) {
+    case TAntwort::Ende:
+        return "ende";
+    case TAntwort::Rechts:
+        return "rechts";
+    case TAntwort::Keine:
+        break;
+    }
+    return "";
+}
+
 std::string antwort;
 
 } // namespace
@@ -70,7 +84,35 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_baum()
     return antwort.c_str();
 }
 
-/// The conformance table as JSON: one object per row, its texts UTF-8.
+/// Whether the dialog that opened is dialog `i` of row `zeile` (texts UTF-8): empty if so, else
+/// what differs.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_dialog(int zeile, int i,
+                                                                const char* caption,
+                                                                const char* prompt,
+                                                                const char* vorbelegt)
+{
+    const TBefehlsfall& fall = Befehlsfaelle().at(static_cast<std::size_t>(zeile));
+    antwort =
+        DialogAbweichung(fall.dialoge.at(static_cast<std::size_t>(i)), caption, prompt, vorbelegt);
+    return antwort.c_str();
+}
+
+/// Whether row `zeile` ended as it says, given the box that came (`art` as Artname gives it, and
+/// its text) and the window's tree: empty if so, else what differs.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_ausgang(int zeile, const char* art,
+                                                                 const char* meldung)
+{
+    const TBefehlsfall& fall = Befehlsfaelle().at(static_cast<std::size_t>(zeile));
+    TAusgang gesehen{TAusgang::Gezeichnet, meldung};
+    for (const TAusgang::TArt a : {TAusgang::Information, TAusgang::Fehler})
+        if (std::string_view(art) == Artname(a))
+            gesehen.art = a;
+    antwort = AusgangAbweichung(fall, gesehen, Win1252ZuUtf8(BaumText(F_Baum->suchbaum.get())));
+    return antwort.c_str();
+}
+
+/// The conformance table as JSON: one object per row with the fields of TBefehlsfall, its texts
+/// UTF-8.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_tabelle()
 {
     antwort = "[";
@@ -82,12 +124,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_tabelle()
         for (std::size_t i = 0; i < fall.antworten.size(); ++i)
             antwort += (i > 0 ? ", " : "") + std::string("{\"wie\": ") +
                        Json(Wie(fall.antworten[i].wie)) +
-                       ", \"text\": " + Json(fall.antworten[i].text) + "}";
+                       ", \"text\": " + Json(fall.antworten[i].text) +
+                       ", \"taste\": " + Json(Taste(fall.antworten[i].taste)) + "}";
         antwort += "], \"dialoge\": [";
         for (std::size_t i = 0; i < fall.dialoge.size(); ++i)
-            antwort += (i > 0 ? ", " : "") + Json(fall.dialoge[i]);
-        antwort +=
-            "], \"baum\": " + Json(fall.baum) + ", \"ergebnis\": " + Json(fall.ergebnis) + "}";
+            antwort += (i > 0 ? ", " : "") + std::string("{\"caption\": ") +
+                       Json(fall.dialoge[i].caption) +
+                       ", \"prompt\": " + Json(fall.dialoge[i].prompt) +
+                       ", \"vorbelegt\": " + Json(fall.dialoge[i].vorbelegt) + "}";
+        antwort += "], \"baum\": {\"text\": " + Json(fall.baum.text) +
+                   ", \"muster\": " + (fall.baum.muster ? "true" : "false") +
+                   "}, \"ergebnis\": {\"art\": " + Json(Artname(fall.ergebnis.art)) +
+                   ", \"meldung\": " + Json(fall.ergebnis.meldung) + "}}";
     }
     antwort += "\n]";
     return antwort.c_str();

@@ -35,6 +35,24 @@ BAUMNAMEN = ["Integer-Baum", "String-Baum", "Punkt-Baum", "Adress-Baum"]
 _tabelle = None
 _menue = None
 
+# Calls a check of the test page, Module._<arguments[0]>, with the further arguments, texts
+# copied into the program's memory first; gives its answer as text.
+PRUEFEN = """
+const [funktion, ...werte] = arguments;
+const zeiger = werte.map(w => {
+    if (typeof w !== "string") return w;
+    const laenge = Module.lengthBytesUTF8(w) + 1;
+    const p = Module._malloc(laenge);
+    Module.stringToUTF8(w, p, laenge);
+    return p;
+});
+try {
+    return Module.UTF8ToString(Module["_" + funktion](...zeiger));
+} finally {
+    werte.forEach((w, i) => { if (typeof w === "string") Module._free(zeiger[i]); });
+}
+"""
+
 
 def tabelle():
     """The conformance table and the expected menu, as the test page gives them."""
@@ -59,7 +77,7 @@ def erste_prompts():
     prompts = {}
     for fall in tabelle()[0]:
         if fall["einfuegen"] and fall["art"] not in prompts:
-            prompts[fall["art"]] = fall["dialoge"][0].split("#")[1]
+            prompts[fall["art"]] = fall["dialoge"][0]["prompt"]
     return prompts
 
 
@@ -607,12 +625,19 @@ class ConformanceTest(SeitenTest):
         vorher = self.pruefung()
         self.tasten(Keys.F4 if fall["einfuegen"] else Keys.F3)
         for i, (dialog, antwort) in enumerate(zip(fall["dialoge"], fall["antworten"])):
-            caption, prompt, vorbelegt = dialog.split("#", 2)
             z = self.warte_eingabe(vorher["eingaben"] + i + 1)
-            self.assertEqual((z["titel"], z["prompt"]), (caption, prompt), f"dialog {i + 1}")
-            self.assertRegex(z["feld"], "^(?:" + vorbelegt + ")$")
+            self.assertEqual(self.pruefe("quorbel_test_dialog", n, i, z["titel"], z["prompt"],
+                                         z["feld"]), "", f"dialog {i + 1}")
             self.assertEqual((z["von"], z["bis"], z["fokus"]), (0, len(z["feld"]), "eingabe-feld"))
             wie, text = antwort["wie"], antwort["text"]
+            if antwort["taste"]:
+                # End or Right: the caret after the suggestion, nothing selected.
+                self.tasten(Keys.END if antwort["taste"] == "ende" else Keys.ARROW_RIGHT)
+                laenge = len(z["feld"].encode("utf-16-le")) // 2
+                self.warte_js("(() => { const f = document.getElementById('eingabe-feld'); "
+                              f"return f.selectionStart === {laenge} "
+                              f"&& f.selectionEnd === {laenge}; }})()",
+                              "the caret after the suggestion")
             if wie == "abbrechen":
                 self.tasten(Keys.ESCAPE)
                 continue
@@ -622,24 +647,33 @@ class ConformanceTest(SeitenTest):
                 self.fuege_ein_ueber_zwischenablage(text)
             self.tasten(Keys.ENTER)
         self.assertEqual(len(fall["antworten"]), len(fall["dialoge"]))
-        if fall["ergebnis"] == "gezeichnet":
+        gezeichnet = fall["ergebnis"]["art"] == "gezeichnet"
+        if gezeichnet:
             z = self.warte_ruhe()
+            art, meldung = "gezeichnet", ""
         else:
-            art, _, text = fall["ergebnis"].partition(" ")
             z = self.warte_box(vorher["boxen"] + 1)
-            erwartet = ("Information", "symbol information") if art == "Information" \
-                else (programm, "symbol fehler")
-            self.assertEqual((z["boxTitel"], z["boxSymbol"]), erwartet)
-            self.assertEqual(z["boxText"], text)
+            # The box's kind by its caption and icon, as the user tells it; anything else is no
+            # kind at all and fails below.
+            art = {("Information", "symbol information"): "information",
+                   (programm, "symbol fehler"): "fehler"}.get((z["boxTitel"], z["boxSymbol"]),
+                                                             f"{z['boxTitel']} {z['boxSymbol']}")
+            meldung = z["boxText"]
             self.tasten(Keys.ENTER)
             z = self.warte_ruhe()
         self.assertEqual(z["pruefung"], {"eingaben": vorher["eingaben"] + len(fall["dialoge"]),
-                                         "boxen": vorher["boxen"] + (fall["ergebnis"] != "gezeichnet")})
-        baum = self.baum()
-        if fall["baum"].startswith("~"):
-            self.assertRegex(baum, "^(?:" + fall["baum"][1:] + ")$")
-        else:
-            self.assertEqual(baum, fall["baum"])
+                                         "boxen": vorher["boxen"] + (not gezeichnet)})
+        self.assertIn(art, ("gezeichnet", "information", "fehler"), "the box's caption and icon")
+        self.assertEqual(self.pruefe("quorbel_test_ausgang", n, art, meldung), "")
+
+    def pruefe(self, funktion, *werte):
+        """What the test page's check `funktion` says, given numbers and texts: empty if all is
+        as the row says. Called directly, not through emscripten's ccall: while the program
+        waits in a dialog (Asyncify), ccall takes any call for one that waits too, hands back a
+        promise that settles only when the dialog has closed, and takes over the program's own
+        waiting call's promise. The texts go into the program's memory as UTF-8 for the call
+        and are freed after it."""
+        return self.js(PRUEFEN, funktion, *werte)
 
 
 class AccessibilityTest(SeitenTest):

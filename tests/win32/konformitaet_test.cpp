@@ -14,25 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
-
-/// The parts of a dialog of the table: caption, prompt, pre-filled text (a regular expression).
-std::vector<std::string> Teile(const std::string& dialog)
-{
-    std::vector<std::string> teile;
-    std::size_t anfang = 0;
-    for (std::size_t i = 0; i < 2; ++i) {
-        const std::size_t ende = dialog.find('#', anfang);
-        teile.push_back(dialog.substr(anfang, ende - anfang));
-        anfang = ende + 1;
-    }
-    teile.push_back(dialog.substr(anfang));
-    return teile;
-}
 
 HWND Feld(HWND dialog)
 {
@@ -40,23 +27,50 @@ HWND Feld(HWND dialog)
     return felder.size() == 1 ? felder[0] : nullptr;
 }
 
-/// Answers the dialogs of a row and the box that follows, as a user at the keyboard.
-void Beantworte(const TBefehlsfall& fall, HWND haupt)
+/// The selection of an edit field, start and end, once it is `erwartet` or after five seconds:
+/// a key sent before reaches the field through its thread's queue some time later.
+std::pair<DWORD, DWORD> Auswahl(HWND feld, std::pair<DWORD, DWORD> erwartet)
+{
+    std::pair<DWORD, DWORD> auswahl;
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        SendMessageW(feld, EM_GETSEL, reinterpret_cast<WPARAM>(&auswahl.first),
+                     reinterpret_cast<LPARAM>(&auswahl.second));
+        if (auswahl == erwartet || std::chrono::steady_clock::now() > frist)
+            return auswahl;
+        Sleep(10);
+    }
+}
+
+/// Answers the dialogs of a row and the box that follows, as a user at the keyboard, noting the
+/// box that came in `ende`.
+void Beantworte(const TBefehlsfall& fall, HWND haupt, TAusgang& ende)
 {
     WarteAufFokus(haupt);
     Taste(fall.einfuegen ? VK_F4 : VK_F3);
     ASSERT_EQ(fall.dialoge.size(), std::min(fall.dialoge.size(), fall.antworten.size()));
     for (std::size_t i = 0; i < fall.dialoge.size(); ++i) {
-        const std::vector<std::string> teile = Teile(fall.dialoge[i]);
-        const HWND dialog = WarteAufFenster(Breit(teile[0]));
-        ASSERT_NE(dialog, nullptr) << "no dialog " << teile[0];
+        const TDialogErwartung& erwartet = fall.dialoge[i];
+        const HWND dialog = WarteAufFenster(Breit(erwartet.caption));
+        ASSERT_NE(dialog, nullptr) << "no dialog " << erwartet.caption;
         const auto texte = Kinder(dialog, L"Static");
         ASSERT_EQ(texte.size(), 1u);
-        EXPECT_EQ(Schmal(Text(texte[0])), teile[1]);
-        const std::string vorbelegt = Schmal(Text(Feld(dialog)));
-        EXPECT_TRUE(std::regex_match(vorbelegt, std::regex(teile[2]))) << vorbelegt;
+        EXPECT_EQ(DialogAbweichung(erwartet, Schmal(Text(dialog)), Schmal(Text(texte[0])),
+                                   Schmal(Text(Feld(dialog)))),
+                  "")
+            << "dialog " << i + 1;
+
+        const HWND feld = Feld(dialog);
+        const auto laenge = static_cast<DWORD>(Text(feld).size());
+        EXPECT_EQ(Auswahl(feld, {0, laenge}), (std::pair<DWORD, DWORD>{0, laenge}))
+            << "the text the dialog opened with, selected whole";
 
         const TAntwort& antwort = fall.antworten[i];
+        if (antwort.taste != TAntwort::Keine) {
+            Taste(antwort.taste == TAntwort::Ende ? VK_END : VK_RIGHT);
+            EXPECT_EQ(Auswahl(feld, {laenge, laenge}), (std::pair<DWORD, DWORD>{laenge, laenge}))
+                << "the caret after the suggestion";
+        }
         switch (antwort.wie) {
         case TAntwort::Abbrechen:
             Taste(VK_ESCAPE);
@@ -81,19 +95,25 @@ void Beantworte(const TBefehlsfall& fall, HWND haupt)
         }
         ASSERT_TRUE(WarteBisZu(dialog)) << "the dialog stayed open";
     }
-    if (fall.ergebnis == Gezeichnet) {
+    if (fall.ergebnis.art == TAusgang::Gezeichnet) {
         EXPECT_TRUE(NichtsGeschehen(haupt)) << "a box came";
+        ende = Gezeichnet;
         return;
     }
-    const bool information = fall.ergebnis.starts_with("Information ");
+    const bool information = fall.ergebnis.art == TAusgang::Information;
     const HWND box = WarteAufFenster(information ? L"Information" : Titel());
-    ASSERT_NE(box, nullptr) << "no box for " << fall.ergebnis;
+    ASSERT_NE(box, nullptr) << "no box for " << fall.ergebnis.meldung;
     // The box breaks a word too long for it into lines (no message of the table has a line
     // break of its own).
     std::wstring botschaft = Botschaft(box);
     std::erase(botschaft, L'\n');
-    EXPECT_EQ(Schmal(botschaft), fall.ergebnis.substr(fall.ergebnis.find(' ') + 1));
-    EXPECT_EQ(Symbol(box), LoadIconW(nullptr, information ? IDI_INFORMATION : IDI_HAND));
+    // The kind of the box that came is told by its icon.
+    const HICON symbol = Symbol(box);
+    EXPECT_TRUE(symbol == LoadIconW(nullptr, IDI_INFORMATION) ||
+                symbol == LoadIconW(nullptr, IDI_HAND));
+    ende = {symbol == LoadIconW(nullptr, IDI_INFORMATION) ? TAusgang::Information
+                                                          : TAusgang::Fehler,
+            Schmal(botschaft)};
     Taste(VK_RETURN);
     ASSERT_TRUE(WarteBisZu(box));
 }
@@ -116,24 +136,22 @@ TEST_P(KonformitaetTest, TheRowsTreeAndOutcome)
         form.suchbaum = fall.vorher();
     };
     std::string baum = "<not closed>";
-    form.OnClose = [&form, &baum, ende = form.OnClose] {
+    TAusgang ende{TAusgang::Fehler, "<no end seen>"};
+    form.OnClose = [&form, &baum, schliessen = form.OnClose] {
         baum = Win1252ZuUtf8(BaumText(form.suchbaum.get()));
-        ende();
+        schliessen();
     };
     TDiener diener([&] {
         const HWND haupt = WarteAufFenster(L"Suchbaum-Demonstration");
         ASSERT_NE(haupt, nullptr) << "no main window";
-        Beantworte(fall, haupt);
+        Beantworte(fall, haupt, ende);
         for (const HWND offen : Andere(haupt)) // after a failure
             PostMessageW(offen, WM_CLOSE, 0, 0);
         PostMessageW(haupt, WM_CLOSE, 0, 0);
     });
     EXPECT_EQ(anwendung.Run(), 0);
     diener.Warte();
-    if (fall.baum.starts_with("~"))
-        EXPECT_TRUE(std::regex_match(baum, std::regex(fall.baum.substr(1)))) << baum;
-    else
-        EXPECT_EQ(baum, fall.baum);
+    EXPECT_EQ(AusgangAbweichung(fall, ende, baum), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KonformitaetTest, testing::ValuesIn(Befehlsfaelle()),
