@@ -51,14 +51,15 @@ public:
             text = FeldAntwort(a, text);
         return true;
     }
-    void InformationBox(std::string_view text) override
+    void ShowBox(const TMeldung& meldung) override
     {
-        boxen.push_back({TAusgang::Information, Win1252ZuUtf8(text)});
-    }
-    void ShowMessage(std::string_view text) override { nachrichten.push_back(Win1252ZuUtf8(text)); }
-    void ErrorBox(std::string_view text) override
-    {
-        boxen.push_back({TAusgang::Fehler, Win1252ZuUtf8(text)});
+        const std::string text = Win1252ZuUtf8(meldung.text);
+        if (meldung.art == TMeldung::Nachricht)
+            nachrichten.push_back(text);
+        else
+            boxen.push_back(
+                {meldung.art == TMeldung::Information ? TAusgang::Information : TAusgang::Fehler,
+                 text});
     }
 
 private:
