@@ -220,9 +220,10 @@ mergeInto(LibraryManager.library, {
   },
 
   Dialog_Box__deps: ['$Dialoge'],
-  Dialog_Box: function (art, caption, captionLaenge, text, textLaenge) {
+  Dialog_Box: function (art, caption, captionLaenge, text, textLaenge, zeilenbreite) {
     return Asyncify.handleAsync(async () => {
       try {
+        Dialoge.el('box-text').style.maxWidth = zeilenbreite + 'px';
         await Dialoge.box(art, Texte.lies(caption, captionLaenge), Texte.lies(text, textLaenge));
       } catch (fehler) {
         console.error(fehler);
@@ -230,6 +231,21 @@ mergeInto(LibraryManager.library, {
       }
     });
   },
+
+  /// Measured as the box's text (#box-text in seite.html), out of sight: the box is not shown yet.
+  Dialog_Texthoehe__deps: ['$Dialoge'],
+  Dialog_Texthoehe: function (zeiger, laenge, breite) {
+    const probe = document.createElement('p');
+    probe.textContent = Texte.lies(zeiger, laenge);
+    probe.style.cssText = 'position: fixed; visibility: hidden; margin: 0; white-space: pre-wrap;' +
+      ` overflow-wrap: anywhere; width: max-content; max-width: ${breite}px`;
+    document.body.appendChild(probe);
+    const hoehe = Math.ceil(probe.getBoundingClientRect().height);
+    probe.remove();
+    return hoehe;
+  },
+  Dialog_Fensterbreite: function () { return document.documentElement.clientWidth; },
+  Dialog_Fensterhoehe: function () { return document.documentElement.clientHeight; },
 
   Dialog_Feld__deps: ['$Dialoge'],
   Dialog_Feld: function (zeiger, laenge, schreibmarke) {

@@ -11,5 +11,8 @@ void TNativDialoge::ShowBox(const TMeldung& meldung)
     const std::string titel = TApplication::Title();
     const TJsText c(meldung.Caption(titel));
     const TJsText t(meldung.text);
-    Dialog_Box(meldung.art, c.Daten(), c.Laenge(), t.Daten(), t.Laenge());
+    const std::int32_t breite =
+        Zeilenbreite(Dialog_Fensterbreite(), Dialog_Fensterhoehe(),
+                     [&](int b) { return Dialog_Texthoehe(t.Daten(), t.Laenge(), b); });
+    Dialog_Box(meldung.art, c.Daten(), c.Laenge(), t.Daten(), t.Laenge(), breite);
 }

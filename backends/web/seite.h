@@ -56,10 +56,15 @@ void Pb_Beschreibung(const char16_t* text, std::size_t laenge);
 /// a block. The program waits for the answer (Asyncify).
 void* Dialog_Frage(const char16_t* caption, std::size_t captionLaenge, const char16_t* prompt,
                    std::size_t promptLaenge, const char16_t* text, std::size_t textLaenge);
-/// A message box, modal, with one "OK": kind `art` (TMeldung::TArt: 0 plain, 1 information, 2
-/// error); returns once the user has closed it.
+/// A message box, modal, with one "OK": kind `art` (TMeldung::TArt: 0 plain, 1 information,
+/// 2 error), its lines at most `zeilenbreite` wide; returns once the user has closed it.
 void Dialog_Box(std::int32_t art, const char16_t* caption, std::size_t captionLaenge,
-                const char16_t* text, std::size_t textLaenge);
+                const char16_t* text, std::size_t textLaenge, std::int32_t zeilenbreite);
+/// The height of a box's text with its lines at most `breite` wide, and the width and height
+/// of the browser's window, for the rule of the lines' width (Zeilenbreite).
+std::int32_t Dialog_Texthoehe(const char16_t* text, std::size_t laenge, std::int32_t breite);
+std::int32_t Dialog_Fensterbreite();
+std::int32_t Dialog_Fensterhoehe();
 /// What the rule made of the field (quorbel_feld_setze, quorbel_feld_aenderung): its text and
 /// the caret, an offset in units.
 void Dialog_Feld(const char16_t* text, std::size_t laenge, std::size_t schreibmarke);

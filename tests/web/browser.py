@@ -95,9 +95,9 @@ class Chromium:
     name = "chromium"
     # What it can do beyond WebDriver: emulate screens, touch and colour schemes, give the
     # accessibility tree and the log of requests and of the page's own prompts, and send a key
-    # as a given keyboard makes it.
+    # as a given keyboard makes it; and take a window smaller than the MiniBrowser's smallest.
     kann = {"pixelverhaeltnis", "touch", "farbschema", "zugangsbaum", "protokoll", "zoom",
-            "tasten_senden"}
+            "tasten_senden", "kleine_fenster"}
     argumente = ("--headless=new",)
 
     def __init__(self):

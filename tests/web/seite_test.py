@@ -525,6 +525,43 @@ class DialogTest(SeitenTest):
                     self.assertEqual(z["beschreibung"], "Integer-Baum: 50")
 
 
+    def test_box_lines_as_wide_as_the_rule_allows(self):
+        """A long answer quoted in the error box: its lines as wide as gui/dialoge.h's
+        Zeilenbreite allows (half the window, at most 500 pixels, or the window less 160 when
+        the text would be too tall), every character inside the window."""
+        faelle = [
+            # window, answer, the widest a line may be
+            ((1280, 800), "9" * 255, 500),
+            ((804, 600), "9" * 255, 402),
+            ((375, 667), "9" * 255, 187),
+            # 255 wide letters at half of 400 pixels are taller than 300 - 160: the window
+            # less 160
+            ((400, 300), "W" * 255, 240),
+        ]
+        for (breite, hoehe), antwort, zeilenbreite in faelle:
+            with self.subTest(window=f"{breite}x{hoehe}"):
+                if breite < 804:
+                    self.braucht("kleine_fenster", "the MiniBrowser's window is not so small")
+                self.m.fenster(breite, hoehe)
+                self.oeffne()
+                self.tasten(Keys.F4)
+                self.warte_eingabe(1)
+                self.tippe(antwort)
+                self.tasten(Keys.ENTER)
+                self.warte_box(1)
+                text, box = self.js(
+                    "const r = e => e.getBoundingClientRect();"
+                    "const t = r(document.getElementById('box-text'));"
+                    "const b = r(document.getElementById('box'));"
+                    "return [[t.left, t.right, t.width], [b.left, b.right, b.bottom]];")
+                self.assertLessEqual(text[2], zeilenbreite)
+                self.assertGreater(text[2], zeilenbreite - 20)
+                self.assertGreaterEqual(box[0], 0)
+                self.assertLessEqual(box[1], breite)
+                self.tasten(Keys.ENTER)
+                self.warte_ruhe()
+
+
 class TitleTest(SeitenTest):
     """The application's title, the caption of the plain and the error box, is the page's file
     name without its extension, as the address names it: "quorbel", or whatever the school
