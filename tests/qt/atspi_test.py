@@ -54,7 +54,8 @@ def merke(ereignis):
 
 def warte(bedingung, was, frist=FRIST):
     """Polls `bedingung` until it gives something true, and returns that; fails after `frist`.
-    Between two looks the events that have come in are handed to their listeners."""
+    Between two looks the events that have come in are handed to their listeners. `was` names
+    what is waited for; a callable is asked only on failure, to tell how things stood then."""
     ende = time.monotonic() + frist
     letzter_fehler = None
     while time.monotonic() < ende:
@@ -67,6 +68,8 @@ def warte(bedingung, was, frist=FRIST):
         except Exception as fehler:  # an object that went away while being read
             letzter_fehler = fehler
         time.sleep(0.05)
+    if callable(was):
+        was = was()
     raise AssertionError("timed out waiting for %s (last error: %s)" % (was, letzter_fehler))
 
 
@@ -162,16 +165,37 @@ class Programm:
         warte(lambda: finde(self.anwendung, lambda o: o.getRole() == pyatspi.ROLE_DIALOG
                             and o.name == titel, 1) is None, "the dialog %r to close" % titel)
 
+    def aktiv(self):
+        return self.rahmen.getState().contains(pyatspi.STATE_ACTIVE)
+
+    def lage(self):
+        """How the window stands, for a failure's message: where X has the keyboard's focus,
+        whether the program counts its window active, and which menus show."""
+        fokus = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True,
+                               text=True).stdout.strip()
+        try:
+            aktiv = self.aktiv()
+            menues = []
+            finde(self.anwendung, lambda o: o.getRole() == pyatspi.ROLE_POPUP_MENU and
+                  o.getState().contains(pyatspi.STATE_SHOWING) and menues.append(o.name))
+        except Exception as fehler:  # the program no longer answers
+            aktiv, menues = fehler, None
+        return "X focus on %s (the window is %s), active: %s, menus showing: %s" % (
+            fokus, self.fenster, aktiv, menues)
+
     def menue(self, *tasten):
         """Goes through the menus by Alt and accelerator letters: `tasten` are pairs of a key
-        and the name of an item that shows once the key has been pressed."""
+        and the name of an item that shows once the key has been pressed. The keys go to the
+        window once the program counts it active, as a user sees it before pressing them: the
+        menu bar's shortcuts reach only the active window."""
         xdotool("windowfocus", "--sync", self.fenster)
+        warte(self.aktiv, lambda: "the window to be active: " + self.lage())
         for taste, zeigt in tasten:
             xdotool("key", taste)
             if zeigt:
                 warte(lambda: finde(self.anwendung, lambda o: o.name == zeigt and
                                     o.getState().contains(pyatspi.STATE_SHOWING)),
-                      "the menu item %r" % zeigt)
+                      lambda: "the menu item %r after %s: %s" % (zeigt, taste, self.lage()))
 
     def beende(self):
         """Quits through Datei, Beenden and gives the exit status."""
