@@ -44,6 +44,32 @@ private:
     QPushButton* abbrechen;
 };
 
+class TMeldungstext;
+
+/// The message box: caption, the icon of its kind (TMeldung::TArt), the text with its lines
+/// wrapped as gui/dialoge.h says (Zeilenbreite), and "OK", which Enter presses; Escape closes
+/// it too. To a screen reader it is an alert, read whole as it opens.
+class TMeldungsbox : public QDialog {
+public:
+    TMeldungsbox(TMeldung::TArt art, const QString& caption, const QString& text,
+                 QWidget* eltern = nullptr);
+
+    TMeldung::TArt Art() const { return art; }
+    QString Text() const;
+    QPushButton* OkKnopf() const { return ok; }
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    /// Fixes the box's size once it is on its screen: see meldungsbox.cpp.
+    void SetzeGroesse();
+
+    TMeldung::TArt art;
+    TMeldungstext* meldung;
+    QPushButton* ok;
+};
+
 class TNativDialoge : public TDialoge {
 public:
     bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override;

@@ -44,7 +44,7 @@ TEingabeFeld::TEingabeFeld(QWidget* eltern) : QLineEdit(eltern)
 QRect TEingabeFeld::Zeichenzelle(int stelle) const
 {
     const QString t = text();
-    if (stelle < 0 || stelle >= t.size() || echoMode() != QLineEdit::Normal)
+    if (stelle < 0 || stelle >= t.size())
         return {};
     // The caret's rectangle is centred on the caret; a character's place follows from the
     // caret's by the width of the text between them.

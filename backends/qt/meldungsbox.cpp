@@ -1,14 +1,17 @@
 #include "backends/qt/dialoge.h"
 
 #include "backends/qt/text.h"
+#include "backends/qt/zugang.h"
 
-#include <QGuiApplication>
+#include <QAccessible>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QLabel>
-#include <QLayout>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -16,15 +19,19 @@
 #include <memory>
 #include <vector>
 
-namespace {
+/// The free area of the screen that `w` is on.
+static QRect FreieFlaeche(const QWidget& w)
+{
+    const QScreen* bildschirm = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    return bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 640, 480);
+}
 
 /// The message of a box: plain text, its lines wrapped as gui/dialoge.h says (Zeilenbreite),
 /// so that the whole text, closing quote and full stop included, is always shown. A line feed
 /// starts a new line.
 ///
-/// QLabel, which QMessageBox shows its text in, wraps only at blanks: a long word runs past
-/// the box's right edge, and the screen's. So the box shows this label in its place; the
-/// box's own label stays, hidden, and keeps the text that the box gives as its text.
+/// A QLabel that wraps by itself wraps only at blanks: a long word would run past the box's
+/// right edge, and the screen's. This one breaks such a word where it reaches the edge.
 class TMeldungstext : public QLabel {
 public:
     TMeldungstext(const QString& text, QWidget* eltern) : QLabel(eltern)
@@ -92,72 +99,81 @@ private:
     /// The rule of gui/dialoge.h (Zeilenbreite) on the screen the box is on.
     int Hoechstbreite() const
     {
-        const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
-        const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 640, 480);
+        const QRect frei = FreieFlaeche(*this);
         return Zeilenbreite(frei.width(), frei.height(),
                             [this](int breite) { return Zeilen(breite).hoehe; });
     }
 };
 
-/// A message box that centres itself once it knows its size, which QMessageBox settles only
-/// when it is shown, and that shows its text in a TMeldungstext.
-class TBox : public QMessageBox {
-public:
-    TBox(QMessageBox::Icon symbol, const QString& caption, const QString& text)
-        : QMessageBox(symbol, caption, text, QMessageBox::NoButton, Dialogeltern())
-    {
-        meldung = new TMeldungstext(text, this);
-        setDefaultButton(addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
-        setEscapeButton(defaultButton());
-        setTextFormat(Qt::PlainText);
-        ZeigeMeldung();
-    }
+TMeldungsbox::TMeldungsbox(TMeldung::TArt art, const QString& caption, const QString& text,
+                           QWidget* eltern)
+    : QDialog(eltern), art(art), meldung(new TMeldungstext(text, this))
+{
+    InstalliereZugang();
+    setWindowTitle(caption);
+    auto* knoepfe = new QDialogButtonBox(this);
+    knoepfe->setCenterButtons(
+        style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
+    ok = knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setDefault(true);
+    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
-protected:
-    void showEvent(QShowEvent* ereignis) override
-    {
-        ZeigeMeldung();
-        QMessageBox::showEvent(ereignis);
-        ZentriereAufBildschirm(*this);
+    // The icon of its kind, as the style draws it for message boxes, top left; beside it the
+    // text, 7 pixels from the icon or 15 from the edge; below both the button.
+    auto* raster = new QGridLayout(this);
+    const int mitSymbol = art != TMeldung::Nachricht ? 1 : 0;
+    if (mitSymbol) {
+        const int groesse = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        auto* symbol = new QLabel(this);
+        symbol->setPixmap(style()
+                              ->standardIcon(art == TMeldung::Information
+                                                 ? QStyle::SP_MessageBoxInformation
+                                                 : QStyle::SP_MessageBoxCritical,
+                                             nullptr, this)
+                              .pixmap(QSize(groesse, groesse), devicePixelRatio()));
+        symbol->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        raster->addWidget(symbol, 0, 0, 2, 1, Qt::AlignTop);
     }
-    void changeEvent(QEvent* ereignis) override
-    {
-        QMessageBox::changeEvent(ereignis);
-        // A change of style lays the box out anew, with its own label.
-        ZeigeMeldung();
-    }
+    raster->addItem(new QSpacerItem(mitSymbol ? 7 : 15, 1, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                    0, mitSymbol, 2, 1);
+    raster->addWidget(meldung, 0, mitSymbol + 1);
+    raster->addWidget(knoepfe, raster->rowCount(), 0, 1, raster->columnCount());
+    raster->setSizeConstraint(QLayout::SetNoConstraint);
+    ok->setFocus();
+}
 
-private:
-    /// Puts the message in the place of the box's own label, wherever the box's layout has
-    /// that label.
-    void ZeigeMeldung()
-    {
-        if (meldung == nullptr)
-            return;
-        auto* eigenes =
-            findChild<QLabel*>(QStringLiteral("qt_msgbox_label"), Qt::FindDirectChildrenOnly);
-        if (eigenes == nullptr || layout() == nullptr || layout()->indexOf(eigenes) < 0) {
-            // Shown already, or there is no label to stand in for: then the box's own.
-            if (layout() == nullptr || layout()->indexOf(meldung) < 0)
-                meldung->hide();
-            return;
-        }
-        delete layout()->replaceWidget(eigenes, meldung, Qt::FindDirectChildrenOnly);
-        eigenes->hide();
-        meldung->show();
-    }
+QString TMeldungsbox::Text() const { return meldung->text(); }
 
-    /// Null until the constructor has made it: events may come before.
-    TMeldungstext* meldung = nullptr;
-};
+void TMeldungsbox::showEvent(QShowEvent* ereignis)
+{
+    SetzeGroesse();
+    QDialog::showEvent(ereignis);
+    ZentriereAufBildschirm(*this);
+    // A screen reader reads an alert whole as it opens: caption, text and button.
+    QAccessibleEvent alarm(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alarm);
+}
 
-} // namespace
+void TMeldungsbox::SetzeGroesse()
+{
+    // As wide as its content, and at least as wide as its caption with room for the title
+    // bar's buttons; but never wider than the screen allows (more on a small screen, which it
+    // may fill, than on a large one); as high as its content at that width.
+    const int frei = FreieFlaeche(*this).width();
+    const int grenze = frei <= 1024 ? frei : std::min(frei - 480, 1000);
+    QLayout& raster = *layout();
+    raster.activate();
+    const QFontMetrics titelschrift(QApplication::font("QMdiSubWindowTitleBar"));
+    const int breite =
+        std::max(raster.totalMinimumSize().width(),
+                 std::min(titelschrift.horizontalAdvance(windowTitle()) + 50, grenze));
+    setFixedSize(breite, raster.totalHeightForWidth(breite)); // the text's height for width
+}
 
 void TNativDialoge::ShowBox(const TMeldung& meldung)
 {
-    static constexpr QMessageBox::Icon symbol[] = {QMessageBox::NoIcon, QMessageBox::Information,
-                                                   QMessageBox::Critical};
     const std::string titel = AusQString(QCoreApplication::applicationName());
-    TBox box(symbol[meldung.art], ZuQString(meldung.Caption(titel)), ZuQString(meldung.text));
+    TMeldungsbox box(meldung.art, ZuQString(meldung.Caption(titel)), ZuQString(meldung.text),
+                     Dialogeltern());
     ZeigeModal(box);
 }

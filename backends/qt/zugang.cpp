@@ -101,8 +101,8 @@ public:
             return {};
         const qreal von = zeile.cursorToX(stelle);
         const qreal bis = zeile.cursorToX(stelle + 1);
-        const QRect r = QRectF(qMin(von, bis), zeile.y(), qAbs(bis - von), zeile.height())
-                            .toAlignedRect();
+        const QRect r =
+            QRectF(qMin(von, bis), zeile.y(), qAbs(bis - von), zeile.height()).toAlignedRect();
         return r.translated(widget()->mapToGlobal(QPoint(0, 0)));
     }
     int offsetAtPoint(const QPoint& punkt) const override
@@ -186,7 +186,8 @@ private:
 };
 
 /// The input field: what Qt gives a QLineEdit, through the field's public functions, with the
-/// attribute runs mended (see zugang.h).
+/// attribute runs mended (see zugang.h). The field is never one for a password and has no
+/// placeholder text.
 class TFeldZugang : public QAccessibleWidget,
                     public QAccessibleTextInterface,
                     public QAccessibleEditableTextInterface {
@@ -207,14 +208,7 @@ public:
 
     QString text(QAccessible::Text art) const override
     {
-        QString s;
-        if (art == QAccessible::Value && Feld()->echoMode() == QLineEdit::Normal)
-            s = Feld()->text();
-        if (s.isEmpty())
-            s = QAccessibleWidget::text(art);
-        if (s.isEmpty() && art == QAccessible::Description)
-            s = Feld()->placeholderText();
-        return s;
+        return art == QAccessible::Value ? Feld()->text() : QAccessibleWidget::text(art);
     }
     void setText(QAccessible::Text art, const QString& text) override
     {
@@ -228,9 +222,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.editable = !Feld()->isReadOnly();
-        s.readOnly = Feld()->isReadOnly();
-        s.passwordEdit = Feld()->echoMode() != QLineEdit::Normal;
+        s.editable = true;
         s.selectableText = true;
         return s;
     }
@@ -261,36 +253,22 @@ public:
 
     QString text(int anfang, int ende) const override
     {
-        if (anfang > ende || !Lesbar())
-            return {};
-        return Feld()->text().mid(anfang, ende - anfang);
+        return anfang > ende ? QString() : Feld()->text().mid(anfang, ende - anfang);
     }
     // An offset of -2 stands for the caret, as AT-SPI has it.
     QString textBeforeOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
                              int* ende) const override
     {
-        if (!Lesbar()) {
-            *anfang = *ende = -1;
-            return {};
-        }
         return QAccessibleTextInterface::textBeforeOffset(Stelle(stelle), grenze, anfang, ende);
     }
     QString textAfterOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
                             int* ende) const override
     {
-        if (!Lesbar()) {
-            *anfang = *ende = -1;
-            return {};
-        }
         return QAccessibleTextInterface::textAfterOffset(Stelle(stelle), grenze, anfang, ende);
     }
     QString textAtOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
                          int* ende) const override
     {
-        if (!Lesbar()) {
-            *anfang = *ende = -1;
-            return {};
-        }
         return QAccessibleTextInterface::textAtOffset(Stelle(stelle), grenze, anfang, ende);
     }
     int characterCount() const override { return int(Feld()->text().size()); }
@@ -334,8 +312,25 @@ public:
 
 private:
     TEingabeFeld* Feld() const { return static_cast<TEingabeFeld*>(widget()); }
-    bool Lesbar() const { return Feld()->echoMode() == QLineEdit::Normal; }
     int Stelle(int stelle) const { return stelle == -2 ? Feld()->cursorPosition() : stelle; }
+};
+
+/// The message box: an alert, named by its caption, whose value is its text. A screen reader
+/// reads an alert whole when it opens, where it would read only the focused button of a
+/// dialog.
+class TMeldungsboxZugang : public QAccessibleWidget {
+public:
+    explicit TMeldungsboxZugang(TMeldungsbox* box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage)
+    {
+    }
+
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Value)
+            return static_cast<TMeldungsbox*>(widget())->Text();
+        return QAccessibleWidget::text(art);
+    }
 };
 
 /// Qt asks with each class name of the object, its own first; these classes have no meta
@@ -348,6 +343,9 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt)
     if (klasse == QLatin1String("QLineEdit"))
         if (auto* feld = dynamic_cast<TEingabeFeld*>(objekt))
             return new TFeldZugang(feld);
+    if (klasse == QLatin1String("QDialog"))
+        if (auto* box = dynamic_cast<TMeldungsbox*>(objekt))
+            return new TMeldungsboxZugang(box);
     return nullptr;
 }
 

@@ -8,9 +8,11 @@
 ///   that it reports its text attributes as one run over the whole text. Qt's own field
 ///   reports for every offset an empty run that starts and ends there; a screen reader that
 ///   joins the runs to find the text to speak (Orca does, for the language of each part) then
-///   ends one character short, and the suggestion 563, selected, is read as "56".
+///   ends one character short, and the suggestion 563, selected, is read as "56";
+/// - the message box (TMeldungsbox) is an alert, whose value is its text, so that a screen
+///   reader reads it whole as it opens.
 ///
-/// Both are installed through Qt's accessibility factory, and only for these two classes.
+/// All are installed through Qt's accessibility factory, and only for these classes.
 
 /// Installs the factory; every later call does nothing. Called by the widgets themselves when
 /// they are created, before any interface for them can have been asked for.

@@ -10,11 +10,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -27,17 +27,23 @@ TEingabeDialog& Eingabe(QDialog& dialog)
     return *eingabe;
 }
 
-/// Checks a message box and closes it with its one button.
-TDialogDiener::Handler Box(QMessageBox::Icon symbol, const QString& caption, const QString& text)
+/// Checks a message box, its icon shown for an information or an error and for nothing else,
+/// and closes it with its one button.
+TDialogDiener::Handler Box(TMeldung::TArt art, const QString& caption, const QString& text)
 {
     return [=](QDialog& dialog) {
-        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        auto* box = dynamic_cast<TMeldungsbox*>(&dialog);
         QVERIFY(box != nullptr);
         QCOMPARE(box->windowTitle(), caption);
-        QCOMPARE(box->icon(), symbol);
-        QCOMPARE(box->text(), text);
-        QCOMPARE(box->buttons().size(), 1);
-        QCOMPARE(box->buttons().front()->text(), QStringLiteral("OK"));
+        QCOMPARE(box->Art(), art);
+        const auto bilder = box->findChildren<QLabel*>();
+        QCOMPARE(std::ranges::count_if(bilder, [](QLabel* l) { return !l->pixmap().isNull(); }),
+                 art == TMeldung::Nachricht ? 0 : 1);
+        QCOMPARE(box->Text(), text);
+        const auto knoepfe = box->findChildren<QAbstractButton*>();
+        QCOMPARE(knoepfe.size(), 1);
+        QCOMPARE(knoepfe.front(), box->OkKnopf());
+        QCOMPARE(box->OkKnopf()->text(), QStringLiteral("OK"));
         QTest::keyClick(box, Qt::Key_Return);
     };
 }
@@ -149,9 +155,9 @@ private slots:
     void boxes()
     {
         const QString titel = QCoreApplication::applicationName();
-        diener->Dann(Box(QMessageBox::Information, "Information", "Element ist nicht vorhanden."));
-        diener->Dann(Box(QMessageBox::NoIcon, titel, "Import des Binärbaumes\nzweite Zeile"));
-        diener->Dann(Box(QMessageBox::Critical, titel, "'ä' ist kein gültiger Integerwert."));
+        diener->Dann(Box(TMeldung::Information, "Information", "Element ist nicht vorhanden."));
+        diener->Dann(Box(TMeldung::Nachricht, titel, "Import des Binärbaumes\nzweite Zeile"));
+        diener->Dann(Box(TMeldung::Fehler, titel, "'ä' ist kein gültiger Integerwert."));
         InformationBox("Element ist nicht vorhanden.");
         ShowMessage("Import des Binärbaumes\nzweite Zeile"_w1252);
         FuehreAus(
@@ -176,21 +182,21 @@ private slots:
 
         // The same key again: the information box, and the tree stays.
         diener->Dann(Tippe(QString::fromStdString(schluessel)));
-        diener->Dann(Box(QMessageBox::Information, "Information", "Element bereits vorhanden."));
+        diener->Dann(Box(TMeldung::Information, "Information", "Element bereits vorhanden."));
         Druecke(fenster, Qt::Key_F4);
         QVERIFY(diener->Fertig());
         QCOMPARE(Knotenzahl(form.suchbaum.get()), 1u);
 
         // An absent key for F3.
         diener->Dann(Tippe(QString::number(zahl + 1)));
-        diener->Dann(Box(QMessageBox::Information, "Information", "Element ist nicht vorhanden."));
+        diener->Dann(Box(TMeldung::Information, "Information", "Element ist nicht vorhanden."));
         Druecke(fenster, Qt::Key_F3);
         QVERIFY(diener->Fertig());
         QCOMPARE(Knotenzahl(form.suchbaum.get()), 1u);
 
         // Not a number: the error box with its full stop.
         diener->Dann(Tippe("abc"));
-        diener->Dann(Box(QMessageBox::Critical, QCoreApplication::applicationName(),
+        diener->Dann(Box(TMeldung::Fehler, QCoreApplication::applicationName(),
                          "'abc' ist kein gültiger Integerwert."));
         Druecke(fenster, Qt::Key_F4);
         QVERIFY(diener->Fertig());
@@ -237,7 +243,7 @@ private slots:
         TFensterUnterTest f(dialoge);
         QVERIFY(f.Zeige());
         QWidget& fenster = f.Fenster();
-        diener->Dann(Box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
+        diener->Dann(Box(TMeldung::Nachricht, QCoreApplication::applicationName(),
                          "Ermittlung der Knotenanzahl im Baum\n"
                          "Diese Option ist noch nicht implementiert."));
         Druecke(fenster, Qt::Key_F9);

@@ -20,7 +20,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QScreen>
 #include <QtTest>
 
@@ -51,9 +50,9 @@ TDialogDiener::Handler Antwort(const QString& text)
 TDialogDiener::Handler Merke(QStringList& texte)
 {
     return [&texte](QDialog& dialog) {
-        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        auto* box = dynamic_cast<TMeldungsbox*>(&dialog);
         QVERIFY(box != nullptr);
-        texte.append(box->text());
+        texte.append(box->Text());
         QTest::keyClick(box, Qt::Key_Return);
     };
 }
@@ -129,25 +128,23 @@ TDialogDiener::Handler Dialog(const TDialogErwartung& erwartet, const TAntwort& 
     };
 }
 
-/// Notes the box that ends a command, its kind told by its icon, in `ende`, and closes it.
+/// Notes the box that ends a command, its kind, in `ende`, and closes it.
 TDialogDiener::Handler Box(TAusgang& ende)
 {
     return [&ende](QDialog& dialog) {
-        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        auto* box = dynamic_cast<TMeldungsbox*>(&dialog);
         QVERIFY(box != nullptr);
-        QVERIFY2(box->icon() == QMessageBox::Information || box->icon() == QMessageBox::Critical,
-                 qPrintable(box->text()));
-        ende = {box->icon() == QMessageBox::Information ? TAusgang::Information : TAusgang::Fehler,
-                box->text().toStdString()};
+        QVERIFY2(box->Art() == TMeldung::Information || box->Art() == TMeldung::Fehler,
+                 qPrintable(box->Text()));
+        ende = {box->Art() == TMeldung::Information ? TAusgang::Information : TAusgang::Fehler,
+                box->Text().toStdString()};
         QTest::keyClick(box, Qt::Key_Return);
     };
 }
 
 /// How a box shows its message, for the checks.
 struct TGezeigt {
-    QString text;      // the box's text
     QString angezeigt; // the text of the label that shows it
-    bool eigenesVersteckt = false;
     bool imBildschirm = false;
     bool imKasten = false;
     bool ganzHoch = false; // the label is as high as its lines at its width
@@ -158,16 +155,13 @@ struct TGezeigt {
 TDialogDiener::Handler Sieh(TGezeigt& g)
 {
     return [&g](QDialog& dialog) {
-        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        auto* box = dynamic_cast<TMeldungsbox*>(&dialog);
         QVERIFY(box != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(box));
-        g.text = box->text();
         auto* label = box->findChild<QLabel*>(QStringLiteral("meldungstext"));
         QVERIFY(label != nullptr);
         QVERIFY(label->isVisible());
         g.angezeigt = label->text();
-        auto* eigenes = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        g.eigenesVersteckt = eigenes == nullptr || !eigenes->isVisible();
         g.imBildschirm = box->screen()->availableGeometry().contains(box->frameGeometry());
         g.imKasten = box->rect().contains(label->geometry());
         g.ganzHoch = label->heightForWidth(label->width()) <= label->height();
@@ -319,9 +313,7 @@ private slots:
         QVERIFY(diener->Fertig());
 
         const QString meldung = "'" + antwort + "' ist kein gültiger Integerwert.";
-        QCOMPARE(g.text, meldung);
         QCOMPARE(g.angezeigt, meldung);
-        QVERIFY(g.eigenesVersteckt);
         QVERIFY(g.imBildschirm);
         QVERIFY(g.imKasten);
         QVERIFY(g.ganzHoch);

@@ -6,7 +6,7 @@ read from its debug log. Run on an X screen with a window manager (scripts/bilds
 
 It checks that Orca's review of the screen (flat review, on the keypad) reads the tree in the
 diagram line by line, word by word and character by character: the diagram's text has a place
-on the screen.
+on the screen; and that a message box is read whole as it opens, as an alert.
 
 Usage: vorleser_test.py PROGRAM [unittest's options]
 """
@@ -50,6 +50,14 @@ class VorleserTest(unittest.TestCase):
         self.assertEqual(woerter, ["50", "(links", "30)"])
         self.assertEqual([self.erstes("KP_Next") for _ in range(2)], ["0", ")"])
         self.assertEqual(self.erstes("KP_Left"), "(links")
+
+    # A box is an alert: Orca reads its caption, its whole text and its button as it opens, and
+    # the diagram again once it is closed.
+    def test_box_is_read_whole_as_it_opens(self):
+        self.assertEqual(self.schritt("F9"),
+                         ["Alarm quorbel.", "Ermittlung der Knotenanzahl im Baum "
+                          "Diese Option ist noch nicht implementiert.", "OK Druckknopf."])
+        self.assertEqual(self.schritt("Escape")[-1], "Integer-Baum: leer.")
 
 
 if __name__ == "__main__":

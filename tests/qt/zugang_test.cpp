@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -277,14 +276,20 @@ private slots:
         TDialogDiener diener;
         QStringList namen;
         bool okHatFokus = false;
+        QAccessible::Role rolle = QAccessible::NoRole;
+        QString titel, wert;
         diener.Dann([&](QDialog& dialog) {
             // The box gives its button the focus once it is active, which may take a moment.
             okHatFokus = QTest::qWaitFor([] {
                 return QApplication::focusWidget() != nullptr &&
                        Text(QApplication::focusWidget(), QAccessible::Name) == "OK";
             });
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&dialog);
+            rolle = box->role();
+            titel = box->text(QAccessible::Name);
+            wert = box->text(QAccessible::Value);
             QList<QAccessibleInterface*> alle;
-            Sammle(QAccessible::queryAccessibleInterface(&dialog), alle);
+            Sammle(box, alle);
             for (QAccessibleInterface* z : alle)
                 if (z->role() == QAccessible::StaticText || z->role() == QAccessible::Button)
                     namen << z->text(QAccessible::Name);
@@ -300,6 +305,11 @@ private slots:
                  qPrintable(namen.join(" | ")));
         QVERIFY(namen.contains("OK"));
         QVERIFY(okHatFokus);
+        // An alert, which a screen reader reads whole as it opens: its caption and its text.
+        QCOMPARE(rolle, QAccessible::AlertMessage);
+        QCOMPARE(titel, QCoreApplication::applicationName());
+        QCOMPARE(wert, "Ermittlung der Knotenanzahl im Baum\n"
+                       "Diese Option ist noch nicht implementiert.");
     }
 
     void focusIsOnTheDiagram()
