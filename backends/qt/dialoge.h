@@ -44,8 +44,6 @@ private:
     QPushButton* abbrechen;
 };
 
-class TMeldungstext;
-
 /// The message box: caption, the icon of its kind (TMeldung::TArt), the text with its lines
 /// wrapped as gui/dialoge.h says (Zeilenbreite), and "OK", which Enter presses; Escape closes
 /// it too. To a screen reader it is an alert, read whole as it opens.
@@ -56,7 +54,6 @@ public:
 
     TMeldung::TArt Art() const { return art; }
     QString Text() const;
-    QPushButton* OkKnopf() const { return ok; }
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -66,8 +63,7 @@ private:
     void SetzeGroesse();
 
     TMeldung::TArt art;
-    TMeldungstext* meldung;
-    QPushButton* ok;
+    QLabel* meldung;
 };
 
 class TNativDialoge : public TDialoge {

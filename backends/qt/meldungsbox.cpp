@@ -2,6 +2,7 @@
 
 #include "backends/qt/text.h"
 #include "backends/qt/zugang.h"
+#include "gui/anwendung.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -114,8 +115,7 @@ TMeldungsbox::TMeldungsbox(TMeldung::TArt art, const QString& caption, const QSt
     auto* knoepfe = new QDialogButtonBox(this);
     knoepfe->setCenterButtons(
         style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
-    ok = knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
+    knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     // The icon of its kind, as the style draws it for message boxes, top left; beside it the
@@ -139,7 +139,6 @@ TMeldungsbox::TMeldungsbox(TMeldung::TArt art, const QString& caption, const QSt
     raster->addWidget(meldung, 0, mitSymbol + 1);
     raster->addWidget(knoepfe, raster->rowCount(), 0, 1, raster->columnCount());
     raster->setSizeConstraint(QLayout::SetNoConstraint);
-    ok->setFocus();
 }
 
 QString TMeldungsbox::Text() const { return meldung->text(); }
@@ -172,7 +171,7 @@ void TMeldungsbox::SetzeGroesse()
 
 void TNativDialoge::ShowBox(const TMeldung& meldung)
 {
-    const std::string titel = AusQString(QCoreApplication::applicationName());
+    const std::string titel = TApplication::Title();
     TMeldungsbox box(meldung.art, ZuQString(meldung.Caption(titel)), ZuQString(meldung.text),
                      Dialogeltern());
     ZeigeModal(box);

@@ -19,9 +19,7 @@ TNativPaintBox::TNativPaintBox(QWidget* parent)
     : QWidget(parent), texte(std::make_unique<TQtTextCache>(font()))
 {
     InstalliereZugang();
-    // The paint event covers every pixel it is asked for (paintEvent), so the window's
-    // background need not be filled beneath the box first: at 1920 x 1080 that fill was half a
-    // percent of a start-up, and is saved again at every redraw.
+    // paintEvent covers every pixel asked for: no fill of the window's background beneath it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     UebernimmSchrift();
 }

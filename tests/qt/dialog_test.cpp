@@ -42,8 +42,8 @@ TDialogDiener::Handler Box(TMeldung::TArt art, const QString& caption, const QSt
         QCOMPARE(box->Text(), text);
         const auto knoepfe = box->findChildren<QAbstractButton*>();
         QCOMPARE(knoepfe.size(), 1);
-        QCOMPARE(knoepfe.front(), box->OkKnopf());
-        QCOMPARE(box->OkKnopf()->text(), QStringLiteral("OK"));
+        QCOMPARE(knoepfe.front()->text(), QStringLiteral("OK"));
+        QVERIFY(qobject_cast<QPushButton*>(knoepfe.front())->isDefault());
         QTest::keyClick(box, Qt::Key_Return);
     };
 }
