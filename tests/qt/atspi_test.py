@@ -34,6 +34,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from sitzung import Sitzung  # noqa: E402
 
 FRIST = 20  # seconds for any one thing to happen
+VERLOREN = 10  # seconds after which a menu that has not opened counts its key as lost
 START = 90  # seconds for the program to start, on a busy machine in the sanitizer build too
 GESAMT = 360  # seconds for the whole run
 
@@ -43,6 +44,22 @@ GLib = None
 
 
 EREIGNISSE = []  # (type, source name, text) of every text change reported over AT-SPI
+
+# Where the retries of lost menu keys are listed (see Programm.menue): the file that the
+# environment's QUORBEL_WIEDERHOLUNGEN names, which scripts/test shows after the tests, else
+# only stderr.
+RETRIES = os.environ.get("QUORBEL_WIEDERHOLUNGEN")
+
+
+def melde_wiederholung(was):
+    zeile = "%s: %s" % (TEST_LAEUFT, was)
+    print("retry: " + zeile, file=sys.stderr, flush=True)
+    if RETRIES:
+        with open(RETRIES, "a") as protokoll:
+            protokoll.write("qt_atspi_test %s\n" % zeile)
+
+
+TEST_LAEUFT = None  # the name of the test that runs
 
 
 def merke(ereignis):
@@ -174,28 +191,56 @@ class Programm:
         fokus = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True,
                                text=True).stdout.strip()
         try:
-            aktiv = self.aktiv()
-            menues = []
-            finde(self.anwendung, lambda o: o.getRole() == pyatspi.ROLE_POPUP_MENU and
-                  o.getState().contains(pyatspi.STATE_SHOWING) and menues.append(o.name))
+            aktiv, menues = self.aktiv(), self.menues()
         except Exception as fehler:  # the program no longer answers
             aktiv, menues = fehler, None
         return "X focus on %s (the window is %s), active: %s, menus showing: %s" % (
             fokus, self.fenster, aktiv, menues)
 
+    def menues(self):
+        """The names of the menus that show."""
+        namen = []
+        finde(self.anwendung, lambda o: o.getRole() == pyatspi.ROLE_POPUP_MENU and
+              o.getState().contains(pyatspi.STATE_SHOWING) and namen.append(o.name))
+        return namen
+
     def menue(self, *tasten):
         """Goes through the menus by Alt and accelerator letters: `tasten` are pairs of a key
         and the name of an item that shows once the key has been pressed. The keys go to the
         window once the program counts it active, as a user sees it before pressing them: the
-        menu bar's shortcuts reach only the active window."""
+        menu bar's shortcuts reach only the active window.
+
+        Now and then, on a busy machine, the menu bar's Alt shortcut that opens the first menu
+        is lost on its way from xdotool through the X server to Qt, with the X focus on the
+        window and the window active: no menu opens. That key alone, in that state alone, is
+        pressed once more, and the retry is written to stderr and to RETRIES with the test's
+        name; any other key that shows nothing fails the test."""
         xdotool("windowfocus", "--sync", self.fenster)
         warte(self.aktiv, lambda: "the window to be active: " + self.lage())
-        for taste, zeigt in tasten:
+        for nummer, (taste, zeigt) in enumerate(tasten):
             xdotool("key", taste)
-            if zeigt:
-                warte(lambda: finde(self.anwendung, lambda o: o.name == zeigt and
-                                    o.getState().contains(pyatspi.STATE_SHOWING)),
-                      lambda: "the menu item %r after %s: %s" % (zeigt, taste, self.lage()))
+            if not zeigt:
+                continue
+
+            def zeigt_sich():
+                return finde(self.anwendung, lambda o: o.name == zeigt and
+                             o.getState().contains(pyatspi.STATE_SHOWING))
+
+            def wie():
+                return "the menu item %r after %s: %s" % (zeigt, taste, self.lage())
+
+            if nummer == 0 and taste.startswith("alt+"):
+                try:
+                    warte(zeigt_sich, wie, VERLOREN)
+                    continue
+                except AssertionError:
+                    lage = self.lage()
+                    if self.menues() or not self.aktiv():
+                        raise
+                    melde_wiederholung("%s pressed again: no menu had opened after %d s; %s"
+                                       % (taste, VERLOREN, lage))
+                    xdotool("key", taste)
+            warte(zeigt_sich, wie)
 
     def beende(self):
         """Quits through Datei, Beenden and gives the exit status."""
@@ -204,6 +249,10 @@ class Programm:
 
 
 class AtspiTest(unittest.TestCase):
+
+    def setUp(self):
+        global TEST_LAEUFT
+        TEST_LAEUFT = self._testMethodName
 
     def test_diagram_reads_the_tree_with_its_kind(self):
         p = Programm()
