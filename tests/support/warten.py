@@ -1,7 +1,10 @@
 """Waiting for a condition in the tests and benchmarks that drive a browser or a screen reader:
-nothing waits a fixed time; every wait polls its condition until a deadline."""
+nothing waits a fixed time; every wait polls its condition until a deadline, and fails as every
+deadline does (tests/support/frist.py): what was waited for, the last step, a screenshot."""
 
 import time
+
+import frist as fristen
 
 
 def warte(bedingung, was, frist, pause=0.02):
@@ -13,5 +16,5 @@ def warte(bedingung, was, frist, pause=0.02):
         if wert:
             return wert
         if time.monotonic() > ende:
-            raise AssertionError(f"waited {frist} s in vain: {was} (last: {wert!r})")
+            raise fristen.abgelaufen(was, frist, wert)
         time.sleep(pause)
