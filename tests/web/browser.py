@@ -15,11 +15,15 @@ Three ways to run (the engine, `--engine`):
 
 Nothing waits a fixed time: every wait polls its condition against a deadline. A check that
 nothing happened after a key comes after the key's handlers have run (they run while the key is
-dispatched) and after two frames.
+dispatched) and after two frames. Every command to a browser's driver has a deadline of its own
+(`BEFEHL_FRIST`), and so has every program the tests start: a browser that stops answering fails
+the test at once with the command it did not answer, the test's last step and a screenshot
+(tests/support/frist.py).
 """
 
 import contextlib
 import http.server
+import os
 import pathlib
 import re
 import shutil
@@ -30,6 +34,7 @@ import threading
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "support"))
+import frist  # noqa: E402
 import warten  # noqa: E402
 from chromium import CHROMEDRIVER, CHROMIUM, CHROMIUM_FUER_TESTS  # noqa: E402
 
@@ -39,6 +44,10 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 FRIST = 15  # seconds for any one thing to happen on a busy machine
+# Seconds for a browser's driver to answer one command: a script may take FRIST itself, a page
+# load or a long row of keys a little more; a driver that answers nothing by then never will.
+BEFEHL_FRIST = 4 * FRIST
+START_FRIST = 4 * FRIST  # seconds for a browser and its driver to start
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 WEBKITWEBDRIVER = "/usr/bin/WebKitWebDriver"
@@ -89,6 +98,30 @@ def server(datei):
 # ---- the engines ----------------------------------------------------------------------------
 
 
+def mit_fristen(treiber):
+    """Gives every command to `treiber` the deadline BEFEHL_FRIST: all of Selenium's calls, the
+    actions of keys and pointer included, go through the driver's `execute`."""
+    ausfuehren = treiber.execute
+
+    def execute(befehl, parameter=None):
+        with frist.frist(BEFEHL_FRIST, f"the browser's answer to the command {befehl!r}"):
+            return ausfuehren(befehl, parameter)
+
+    treiber.execute = execute
+    return treiber
+
+
+def beende_treiber(treiber, name):
+    """Ends the browser and its driver within a deadline; what does not end by then is killed
+    with everything this process started, so that nothing is left running."""
+    try:
+        with frist.frist(BEFEHL_FRIST, f"{name} to quit"):
+            treiber.quit()
+    except frist.Fristablauf:
+        frist.beende_nachkommen()
+        raise
+
+
 class Chromium:
     """Headless Chromium, one at a time on a shared machine."""
 
@@ -112,7 +145,9 @@ class Chromium:
         optionen.add_experimental_option("perfLoggingPrefs",
                                          {"enableNetwork": True, "enablePage": True})
         from selenium.webdriver.chrome.service import Service
-        self.d = webdriver.Chrome(service=Service(CHROMEDRIVER), options=optionen)
+        frist.schritt(f"starting {self.name}")
+        with frist.frist(START_FRIST, f"{self.name} and chromedriver to start"):
+            self.d = mit_fristen(webdriver.Chrome(service=Service(CHROMEDRIVER), options=optionen))
         self.d.set_script_timeout(FRIST)
 
     def zuruecksetzen(self):
@@ -140,8 +175,10 @@ class Chromium:
         test.assertEqual(gelesen, text, "the clipboard did not keep the text as it was written")
 
     def beende(self):
-        self.d.quit()
-        shutil.rmtree(self.profil, ignore_errors=True)
+        try:
+            beende_treiber(self.d, self.name)
+        finally:
+            shutil.rmtree(self.profil, ignore_errors=True)
 
 
 class ChromiumX11(Chromium):
@@ -153,7 +190,14 @@ class ChromiumX11(Chromium):
 
 
 class WebKitGTK:
-    """WebKitGTK's MiniBrowser on the X screen of DISPLAY."""
+    """WebKitGTK's MiniBrowser on the X screen of DISPLAY.
+
+    Its driver is spoken to over one connection that is kept open (HTTP keep-alive). Selenium's
+    default for WebKitGTK opens a connection for every command and closes it after the answer,
+    but WebKitWebDriver never closes its end of a connection the other side has closed: each
+    command leaves it one more open socket, until it reaches the limit of open files of the
+    user's login (1,024 for a normal user on Debian) and accepts no connection any more. The
+    test then waits for an answer that never comes. One kept connection costs one socket."""
 
     name = "webkitgtk"
     kann = set()
@@ -163,7 +207,10 @@ class WebKitGTK:
         optionen = Options()
         optionen.binary_location = MINIBROWSER
         optionen.add_argument("--automation")
-        self.d = webdriver.WebKitGTK(executable_path=WEBKITWEBDRIVER, options=optionen)
+        frist.schritt(f"starting {self.name}")
+        with frist.frist(START_FRIST, "WebKitWebDriver and the MiniBrowser to start"):
+            self.d = mit_fristen(webdriver.WebKitGTK(executable_path=WEBKITWEBDRIVER,
+                                                     options=optionen, keep_alive=True))
         self.d.set_script_timeout(FRIST)
         self.ablage = None
         self.rand = None
@@ -192,9 +239,14 @@ class WebKitGTK:
                                        stderr=subprocess.DEVNULL)
         self.ablage.stdin.write(text.encode("utf-8"))
         self.ablage.stdin.close()
-        warte(lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o"],
-                                     capture_output=True).stdout == text.encode("utf-8"),
+        warte(lambda: frist.laufe(["xclip", "-selection", "clipboard", "-o"], FRIST,
+                                  "xclip to read the clipboard",
+                                  capture_output=True).stdout == text.encode("utf-8"),
               "the clipboard holding the text")
+
+    def offene_dateien(self):
+        """How many files WebKitWebDriver has open: its sockets among them."""
+        return len(os.listdir(f"/proc/{self.d.service.process.pid}/fd"))
 
     def beende_ablage(self):
         if self.ablage is not None:
@@ -204,7 +256,7 @@ class WebKitGTK:
 
     def beende(self):
         self.beende_ablage()
-        self.d.quit()
+        beende_treiber(self.d, self.name)
 
 
 MASCHINEN = {m.name: m for m in (Chromium, ChromiumX11, WebKitGTK)}
@@ -297,16 +349,22 @@ class SeitenTest(unittest.TestCase):
     seite = None  # the page a class opens: Lauf.quorbel unless it says otherwise
 
     def setUp(self):
+        self.schritt("setting up")
         self.m = maschine()
         self.d = self.m.d
         self.m.zuruecksetzen()
         self.oeffne()
+
+    def schritt(self, was):
+        """Notes the step the test takes now, for the report of a deadline that passes."""
+        frist.schritt(f"{self.id().rsplit('.', 2)[-2:]}: {was}")
 
     def braucht(self, koennen, warum):
         if koennen not in self.m.kann:
             self.skipTest(f"{self.m.name}: {warum}")
 
     def oeffne(self, adresse=None):
+        self.schritt(f"opening {adresse or self.seite or Lauf.quorbel}")
         self.d.get("about:blank")
         self.d.get(adresse or url(self.seite or Lauf.quorbel))
         self.warte_js("!document.getElementById('seite').hidden && "
@@ -387,6 +445,7 @@ class SeitenTest(unittest.TestCase):
     # ---- doing -------------------------------------------------------------------------------
 
     def tasten(self, *tasten):
+        self.schritt(f"keys {tasten!r}")
         ActionChains(self.d).send_keys(*tasten).perform()
 
     def alt(self, buchstabe):
@@ -399,6 +458,7 @@ class SeitenTest(unittest.TestCase):
         return self.d.find_element(By.CSS_SELECTOR, selektor)
 
     def klicke(self, selektor):
+        self.schritt(f"a click on {selektor}")
         ActionChains(self.d).move_to_element(self.element(selektor)).click().perform()
 
     def tippe(self, text):
@@ -422,7 +482,9 @@ class SeitenTest(unittest.TestCase):
 
     def fuege_ein_ueber_zwischenablage(self, text):
         """Puts `text` on the clipboard and pastes it into the focused field with Ctrl+V."""
+        self.schritt(f"putting {text!r} on the clipboard")
         self.m.zwischenablage(self, text)
+        self.schritt(f"pasting {text!r} with Ctrl+V")
         vorher = len(self.js("return __pruefung.eingetippt"))
         ActionChains(self.d).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
         # The page takes the paste itself (through the program's rule); the field's own

@@ -28,6 +28,11 @@ from selenium.webdriver.common.keys import Keys
 
 from browser import (MASCHINEN, PIXEL, Lauf, SeitenTest, beende_maschine, maschine, server,
                      url, warte)
+import frist  # noqa: E402  (on the path through browser)
+
+# Seconds for a whole run, below CTest's limit for it (tests/web/CMakeLists.txt): a last guard,
+# should a call hang that not even its own deadline can interrupt.
+GESAMT = 1700
 
 # What a screen reader hears as the kind of an empty tree, by kind (ui/baumarten).
 BAUMNAMEN = ["Integer-Baum", "String-Baum", "Punkt-Baum", "Adress-Baum"]
@@ -579,6 +584,23 @@ class TitleTest(SeitenTest):
                     self.warte_ruhe()
 
 
+class DriverTest(SeitenTest):
+    """The tests' own line to the browser holds for a whole run: the conformance table alone
+    sends thousands of commands. WebKitWebDriver keeps a socket open for every connection the
+    other side has closed, so a connection per command (Selenium's default for it) leaves it
+    one more open file each time, until the limit of a normal user's login, 1,024, stops it
+    answering. The tests keep one connection (browser.py)."""
+
+    MASCHINEN = ("webkitgtk",)
+
+    def test_commands_leave_the_driver_no_open_socket(self):
+        vorher = self.m.offene_dateien()
+        for _ in range(200):
+            self.js("return 1")
+        self.assertLess(self.m.offene_dateien() - vorher, 10,
+                        "the driver's open files grew with the commands sent to it")
+
+
 class WindowTest(SeitenTest):
     """The window: title, language, the diagram filling the window below the menu bar but for
     the frame of two pixels where its focus is shown."""
@@ -658,6 +680,7 @@ class ConformanceTest(SeitenTest):
         self.assertGreater(len(faelle), 80)
 
     def laufe_zeile(self, n, fall, programm):
+        self.schritt(f"row {n} ({fall['name']})")
         self.js("Module._quorbel_test_zeile(arguments[0])", n)
         vorher = self.pruefung()
         self.tasten(Keys.F4 if fall["einfuegen"] else Keys.F3)
@@ -1099,6 +1122,7 @@ def main():
     Lauf.quorbel, Lauf.pruefstand = argumente[2:4]
     rest = argumente[4:]
     muster = [rest[i + 1] for i, a in enumerate(rest) if a == "-k" and i + 1 < len(rest)]
+    frist.wache_ueber_lauf(GESAMT)
     try:
         tabelle()  # read once, before any test has a page open
         ergebnis = unittest.TextTestRunner(verbosity=2).run(tests_fuer(art, muster))
