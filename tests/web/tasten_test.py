@@ -11,6 +11,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 from browser import Lauf, SeitenTest, warte
+import frist  # noqa: E402  (on the path through browser)
 
 
 class Suchbaum:
@@ -316,14 +317,18 @@ class EchteTastenTest(SeitenTest):
     def setUp(self):
         super().setUp()
         # The browser's window has the X screen's keyboard.
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                        "Suchbaum-Demonstration", "windowactivate", "--sync"], check=True,
-                       timeout=30, stdout=subprocess.DEVNULL)
+        self.schritt("activating the browser's window")
+        frist.laufe(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                     "Suchbaum-Demonstration", "windowactivate", "--sync"], 30,
+                    "xdotool to find and activate the browser's window", check=True,
+                    stdout=subprocess.DEVNULL)
         self.js("window.__marke = 1")
 
     def druecke(self, *tasten):
         """The keys, one after the other as fast as the X server takes them."""
-        subprocess.run(["xdotool", "key", "--delay", "0", *tasten], check=True, timeout=60)
+        self.schritt(f"real keys {tasten!r}")
+        frist.laufe(["xdotool", "key", "--delay", "0", *tasten], 60, "xdotool to press the keys",
+                    check=True)
 
     def druecke_und_warte(self, taste):
         """Presses `taste` and waits until the page has seen it, or was loaded anew; then says
