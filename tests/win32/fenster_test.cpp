@@ -41,7 +41,7 @@ TFoto Gezeigt(HWND pb)
     for (int n = 0; n < 500 && GetUpdateRect(pb, nullptr, FALSE); ++n)
         Sleep(10);
     // Handled after the WM_PAINT that may be under way has ended.
-    SendMessageW(pb, WM_NULL, 0, 0);
+    Warte(pb);
     return TFoto(pb);
 }
 
@@ -257,7 +257,7 @@ protected:
             ASSERT_NE(haupt, nullptr) << "no main window";
             // A user's first key comes after the window was shown and activated: a message
             // sent now is handled once the message loop runs, after the activation.
-            SendMessageW(haupt, WM_NULL, 0, 0);
+            Warte(haupt);
             schritte(haupt);
             if (IsWindow(haupt))
                 PostMessageW(haupt, WM_CLOSE, 0, 0);

@@ -10,10 +10,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
+#include <string>
 
 namespace {
 
 constexpr auto Geduld = std::chrono::seconds(5);
+/// How long a window's thread may take to answer a message sent to it.
+constexpr UINT Antwortfrist = 20000;
 
 template <typename Bedingung>
 bool WarteBis(Bedingung bedingung)
@@ -51,6 +54,35 @@ void Sende(std::vector<INPUT> eingaben)
     SendInput(static_cast<UINT>(eingaben.size()), eingaben.data(), sizeof(INPUT));
     // Each key takes its way through the system's queue before the next step looks.
     Sleep(20);
+}
+
+std::string Tastenname(WORD taste)
+{
+    switch (taste) {
+    case VK_RETURN: return "Enter";
+    case VK_ESCAPE: return "Escape";
+    case VK_TAB: return "Tab";
+    case VK_SPACE: return "Space";
+    case VK_BACK: return "Backspace";
+    case VK_DELETE: return "Delete";
+    case VK_LEFT: return "Left";
+    case VK_RIGHT: return "Right";
+    case VK_UP: return "Up";
+    case VK_DOWN: return "Down";
+    case VK_HOME: return "Home";
+    case VK_END: return "End";
+    case VK_MENU: return "Alt";
+    case VK_CONTROL: return "Ctrl";
+    case VK_SHIFT: return "Shift";
+    default: break;
+    }
+    if (taste >= VK_F1 && taste <= VK_F24)
+        return "F" + std::to_string(taste - VK_F1 + 1);
+    if ((taste >= '0' && taste <= '9') || (taste >= 'A' && taste <= 'Z'))
+        return std::string(1, static_cast<char>(taste));
+    char name[16];
+    std::snprintf(name, sizeof name, "0x%02X", taste);
+    return name;
 }
 
 INPUT Tastendruck(WORD taste, bool los)
@@ -113,7 +145,20 @@ bool NichtsGeschehen(HWND haupt)
     return Andere(haupt).empty() && IsWindowEnabled(haupt) && (info.flags & GUI_INMENUMODE) == 0;
 }
 
-void Warte(HWND haupt) { SendMessageW(haupt, WM_NULL, 0, 0); }
+void Schritt(std::string_view was)
+{
+    std::printf("step: %.*s\n", static_cast<int>(was.size()), was.data());
+    std::fflush(stdout);
+}
+
+void Warte(HWND haupt)
+{
+    DWORD_PTR antwort = 0;
+    if (SendMessageTimeoutW(haupt, WM_NULL, 0, 0, SMTO_NORMAL, Antwortfrist, &antwort) == 0 &&
+        GetLastError() == ERROR_TIMEOUT)
+        ADD_FAILURE() << "deadline of " << Antwortfrist / 1000
+                      << " s passed: waiting for the window's thread to answer a message";
+}
 
 void WarteAufFokus(HWND haupt)
 {
@@ -139,6 +184,7 @@ void Pumpe()
 
 HWND WarteAufFenster(std::wstring_view caption)
 {
+    Schritt("waiting for the window \"" + Schmal(caption) + "\"");
     TSuche suche{caption};
     WarteBis([&] {
         EnumWindows(&Pruefe, reinterpret_cast<LPARAM>(&suche));
@@ -149,6 +195,7 @@ HWND WarteAufFenster(std::wstring_view caption)
 
 bool WarteBisZu(HWND fenster)
 {
+    Schritt("waiting for the window \"" + Schmal(Text(fenster)) + "\" to close");
     return WarteBis([&] { return !IsWindow(fenster); });
 }
 
@@ -247,6 +294,7 @@ std::vector<std::wstring> Knoepfe(HWND box)
 
 void Tippe(std::wstring_view text)
 {
+    Schritt("typing \"" + Schmal(text.substr(0, 60)) + "\"");
     for (const wchar_t zeichen : text) {
         INPUT ab{};
         ab.type = INPUT_KEYBOARD;
@@ -262,6 +310,10 @@ void Tippe(std::wstring_view text)
 
 void Taste(WORD taste, std::initializer_list<WORD> mit)
 {
+    std::string name;
+    for (const WORD m : mit)
+        name += Tastenname(m) + "+";
+    Schritt("key " + name + Tastenname(taste));
     std::vector<INPUT> eingaben;
     for (const WORD m : mit)
         eingaben.push_back(Tastendruck(m, false));
@@ -272,7 +324,11 @@ void Taste(WORD taste, std::initializer_list<WORD> mit)
     Sende(std::move(eingaben));
 }
 
-void Druecke(WORD taste, bool runter) { Sende({Tastendruck(taste, !runter)}); }
+void Druecke(WORD taste, bool runter)
+{
+    Schritt("key " + Tastenname(taste) + (runter ? " down" : " up"));
+    Sende({Tastendruck(taste, !runter)});
+}
 
 void SetzeZwischenablage(std::wstring_view text)
 {
@@ -285,6 +341,7 @@ void SetzeZwischenablage(std::wstring_view text)
     // process holds the clipboard open: OpenClipboard then fails, and a paste found the old
     // text or none. Waited for, and said in the log by the test's name, so that a wait never
     // passes unseen.
+    Schritt("putting \"" + Schmal(text.substr(0, 40)) + "\" on the clipboard");
     int versuch = 0;
     while (!OpenClipboard(nullptr) && ++versuch < 100)
         Sleep(20);

@@ -17,6 +17,10 @@
 /// Handles the messages waiting for this thread's windows.
 void Pumpe();
 
+/// Prints the step the test takes now ("step: key F4"), at once: the last one printed is the
+/// last step that cmake/unter-wine names when a test hangs past its deadline.
+void Schritt(std::string_view was);
+
 /// UTF-8 as the W functions take it.
 std::wstring Breit(std::string_view utf8);
 /// UTF-16 of the W functions as UTF-8.
@@ -31,7 +35,8 @@ std::vector<HWND> Andere(HWND haupt);
 /// No window opened after a key, and none is in menu mode: the key did nothing to be seen.
 bool NichtsGeschehen(HWND haupt);
 /// Waits until the window's thread has done what was asked of it before: a message sent to
-/// it is handled when its message loop runs again, after the command in progress.
+/// it is handled when its message loop runs again, after the command in progress. A thread
+/// that does not answer within 20 s fails the test.
 void Warte(HWND haupt);
 /// Waits until the window is active again and one of its windows has the keyboard, as after
 /// a dialog it was given back to: keys typed before would find no window.
