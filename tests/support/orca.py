@@ -65,8 +65,13 @@ SPRICHT = "SPEECH OUTPUT: '"
 
 
 def xdotool(*argumente, frist=FRIST):
-    fristen.laufe(["xdotool", *argumente], frist, "xdotool " + " ".join(argumente),
-                  check=True, stdout=subprocess.DEVNULL)
+    """Runs xdotool within `frist` seconds; a failure tells what it wrote to stderr."""
+    befehl = "xdotool " + " ".join(argumente)
+    lauf = fristen.laufe(["xdotool", *argumente], frist, befehl, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE, text=True)
+    if lauf.returncode:
+        raise AssertionError(f"{befehl} ended with status {lauf.returncode}: "
+                             f"{lauf.stderr.strip()!r}; last step: {fristen.letzter_schritt()}")
 
 
 class Orca(Sitzung):
