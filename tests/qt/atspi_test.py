@@ -14,13 +14,16 @@ like a user (xdotool). It checks:
 - Qt's command-line options: started with -reverse, -stylesheet and -qwindowtitle, the program
   shows its own caption, menus from left to right and no style sheet.
 
-Nothing waits a fixed time: every wait polls for its condition until a deadline, and the whole
-run is bounded by an alarm.
+Nothing waits a fixed time: every wait polls for its condition until a deadline, and a look that
+blocks in a call over the bus is cut off too (tests/support/frist.py); a failure names what was
+waited for, the last step and a screenshot. libatspi gives up on a call that the program does
+not answer within its own timeout (0.8 s; up to 15 s in an application's first 15 s on the bus)
+and gives an empty answer, which a poll takes as "not yet". A guard over the whole run ends it
+should even that fail.
 
 Usage: atspi_test.py PROGRAM [unittest's options, e.g. -k suggestion]
 """
 
-import ctypes
 import os
 import signal
 import subprocess
@@ -31,12 +34,15 @@ import unittest
 import warnings
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import frist as fristen  # noqa: E402
+import sitzung  # noqa: E402
 from sitzung import Sitzung  # noqa: E402
 
 FRIST = 20  # seconds for any one thing to happen
 VERLOREN = 10  # seconds after which a menu that has not opened counts its key as lost
 START = 90  # seconds for the program to start, on a busy machine in the sanitizer build too
-GESAMT = 360  # seconds for the whole run
+NACHFRIST = 5  # seconds more for a look at the program that blocks, after a wait's deadline
+GESAMT = 360  # seconds for the whole run, a last guard below CTest's limit (400 s)
 
 PROGRAMM = None
 pyatspi = None
@@ -60,6 +66,7 @@ def melde_wiederholung(was):
 
 
 TEST_LAEUFT = None  # the name of the test that runs
+TASTE = None  # the last key pressed or text typed
 
 
 def merke(ereignis):
@@ -69,25 +76,36 @@ def merke(ereignis):
         pass
 
 
-def warte(bedingung, was, frist=FRIST):
-    """Polls `bedingung` until it gives something true, and returns that; fails after `frist`.
-    Between two looks the events that have come in are handed to their listeners. `was` names
-    what is waited for; a callable is asked only on failure, to tell how things stood then."""
+def warte(bedingung, was, frist=FRIST, lage=None, sonst_nichts=False):
+    """Polls `bedingung` until it gives something true, and returns that; fails after `frist`
+    seconds, and a look that blocks is cut off NACHFRIST seconds later. Between two looks the
+    events that have come in are handed to their listeners. `was` names what is waited for;
+    `lage`, if given, is asked only on failure, to tell how things stood then. With
+    `sonst_nichts`, a condition still false after `frist` gives None instead of failing (a look
+    that blocks still fails)."""
     ende = time.monotonic() + frist
     letzter_fehler = None
-    while time.monotonic() < ende:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        try:
-            ergebnis = bedingung()
-            if ergebnis:
-                return ergebnis
-        except Exception as fehler:  # an object that went away while being read
-            letzter_fehler = fehler
-        time.sleep(0.05)
-    if callable(was):
-        was = was()
-    raise AssertionError("timed out waiting for %s (last error: %s)" % (was, letzter_fehler))
+    with fristen.frist(frist + NACHFRIST, was):
+        while True:
+            while GLib.MainContext.default().iteration(False):
+                pass
+            try:
+                ergebnis = bedingung()
+                if ergebnis:
+                    return ergebnis
+            except fristen.Fristablauf:
+                raise
+            except Exception as fehler:  # an object that went away while being read
+                letzter_fehler = fehler
+            if time.monotonic() > ende:
+                break
+            time.sleep(0.05)
+        if sonst_nichts:
+            return None
+        stand = [lage()] if lage is not None else []
+        if letzter_fehler is not None:
+            stand.append("last error: %s" % letzter_fehler)
+    raise fristen.abgelaufen(was, frist, "; ".join(stand) or None)
 
 
 class Umgebung(Sitzung):
@@ -111,8 +129,15 @@ BILDSCHIRM = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."
 AUF_DEM_BILDSCHIRM = "--auf-dem-bildschirm"
 
 
-def xdotool(*argumente):
-    subprocess.run(["xdotool", *argumente], check=True, timeout=FRIST)
+def xdotool(*argumente, frist=FRIST, **weiteres):
+    """Runs xdotool within `frist` seconds; a key pressed or text typed is the test's last step."""
+    global TASTE
+    befehl = " ".join(argumente)
+    if argumente[0] in ("key", "type"):
+        TASTE = "xdotool " + befehl
+        fristen.schritt("%s: %s" % (TEST_LAEUFT, TASTE))
+    return fristen.laufe(["xdotool", *argumente], frist, "xdotool " + befehl, check=True,
+                         **weiteres)
 
 
 def kinder(objekt):
@@ -144,6 +169,7 @@ class Programm:
     """The program under test, its application object on the accessibility bus, its window."""
 
     def __init__(self, *argumente):
+        fristen.schritt("%s: starting the program %s" % (TEST_LAEUFT, " ".join(argumente)))
         self.prozess = UMGEBUNG.starte([PROGRAMM, *argumente])
 
         def anwendung():
@@ -161,7 +187,8 @@ class Programm:
                             "the main window")
         self.fenster = warte(lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(self.prozess.pid)],
-            capture_output=True, text=True).stdout.split()[:1], "the X window")[0]
+            capture_output=True, text=True, timeout=FRIST).stdout.split()[:1], "the X window")[0]
+        fristen.schritt("%s: the program's window is there" % TEST_LAEUFT)
         xdotool("windowfocus", "--sync", self.fenster)
 
     def diagramm(self):
@@ -170,11 +197,12 @@ class Programm:
 
     def warte_auf_text(self, erwartet):
         diagramm = self.diagramm()
-        warte(lambda: ganzer_text(diagramm) == erwartet,
-              "the diagram to read %r (it reads %r)" % (erwartet, ganzer_text(diagramm)))
+        warte(lambda: ganzer_text(diagramm) == erwartet, "the diagram to read %r" % erwartet,
+              lage=lambda: "it reads %r" % ganzer_text(diagramm))
         return diagramm
 
     def dialog(self, titel):
+        fristen.schritt("%s: waiting for the dialog %r after %s" % (TEST_LAEUFT, titel, TASTE))
         return warte(lambda: finde(self.anwendung, lambda o: o.getRole() == pyatspi.ROLE_DIALOG
                                    and o.name == titel, 1), "the dialog %r" % titel)
 
@@ -188,10 +216,15 @@ class Programm:
     def lage(self):
         """How the window stands, for a failure's message: where X has the keyboard's focus,
         whether the program counts its window active, and which menus show."""
-        fokus = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True,
-                               text=True).stdout.strip()
+        try:
+            fokus = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True,
+                                   text=True, timeout=FRIST).stdout.strip()
+        except subprocess.TimeoutExpired:
+            fokus = "(xdotool getwindowfocus gave no answer within %d s)" % FRIST
         try:
             aktiv, menues = self.aktiv(), self.menues()
+        except fristen.Fristablauf:
+            raise
         except Exception as fehler:  # the program no longer answers
             aktiv, menues = fehler, None
         return "X focus on %s (the window is %s), active: %s, menus showing: %s" % (
@@ -216,7 +249,7 @@ class Programm:
         pressed once more, and the retry is written to stderr and to RETRIES with the test's
         name; any other key that shows nothing fails the test."""
         xdotool("windowfocus", "--sync", self.fenster)
-        warte(self.aktiv, lambda: "the window to be active: " + self.lage())
+        warte(self.aktiv, "the window to be active", lage=self.lage)
         for nummer, (taste, zeigt) in enumerate(tasten):
             xdotool("key", taste)
             if not zeigt:
@@ -226,26 +259,29 @@ class Programm:
                 return finde(self.anwendung, lambda o: o.name == zeigt and
                              o.getState().contains(pyatspi.STATE_SHOWING))
 
-            def wie():
-                return "the menu item %r after %s: %s" % (zeigt, taste, self.lage())
-
+            wie = "the menu item %r after %s" % (zeigt, taste)
             if nummer == 0 and taste.startswith("alt+"):
-                try:
-                    warte(zeigt_sich, wie, VERLOREN)
+                if warte(zeigt_sich, wie, VERLOREN, sonst_nichts=True):
                     continue
-                except AssertionError:
-                    lage = self.lage()
-                    if self.menues() or not self.aktiv():
-                        raise
+                with fristen.frist(FRIST, "a look at the window after %s" % taste):
+                    lage, menues, aktiv = self.lage(), self.menues(), self.aktiv()
+                if not aktiv:
+                    raise fristen.abgelaufen(wie, VERLOREN, lage)
+                if not menues:
                     melde_wiederholung("%s pressed again: no menu had opened after %d s; %s"
                                        % (taste, VERLOREN, lage))
                     xdotool("key", taste)
-            warte(zeigt_sich, wie)
+                # A menu that opened late, after VERLOREN, has its key: its item is waited for
+                # as any other, and must show.
+            warte(zeigt_sich, wie, lage=self.lage)
 
     def beende(self):
         """Quits through Datei, Beenden and gives the exit status."""
         self.menue(("alt+d", "Beenden"), ("b", None))
-        return self.prozess.wait(FRIST)
+        try:
+            return self.prozess.wait(FRIST)
+        except subprocess.TimeoutExpired:
+            raise fristen.abgelaufen("the program to end after Datei, Beenden", FRIST) from None
 
 
 class AtspiTest(unittest.TestCase):
@@ -275,7 +311,8 @@ class AtspiTest(unittest.TestCase):
             self.assertEqual(diagramm.description, baum)
             # The new text is announced as a change of the text, for a braille display.
             warte(lambda: ("object:text-changed:insert", "Baumdiagramm", baum) in EREIGNISSE,
-                  "the change of the diagram's text to %r (seen: %r)" % (baum, EREIGNISSE[-3:]))
+                  "the change of the diagram's text to %r" % baum,
+                  lage=lambda: "seen: %r" % EREIGNISSE[-3:])
 
         # Read by word and by character, as a braille display pans and a screen reader reviews.
         text = diagramm.queryText()
@@ -436,26 +473,23 @@ def main():
         """Ends the whole run: unittest passes a KeyboardInterrupt on, where any other
         exception would end only the test that is running, and the next would start."""
 
-    def zu_lange(*_):
-        raise Abbruch("the AT-SPI test ran longer than %d s" % GESAMT)
-
     def beendet(*_):
         raise Abbruch("the AT-SPI test was told to end (SIGTERM)")
 
-    signal.signal(signal.SIGALRM, zu_lange)
     signal.signal(signal.SIGTERM, beendet)
-    signal.alarm(GESAMT)
-    # Helpers that the servers start are handed to this process, not to init, when their
-    # parents end, so that the teardown can reap them. (PR_SET_CHILD_SUBREAPER is 36.)
-    ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)
+    # Every wait has its deadline (SIGALRM, tests/support/frist.py); this guard, a thread of its
+    # own, ends the run should a call not even return to be interrupted.
+    fristen.wache_ueber_lauf(GESAMT, danach=sitzung.beende_alle)
     warnings.filterwarnings("ignore", category=DeprecationWarning)  # pyatspi's own calls
     UMGEBUNG = Umgebung()
     try:
-        import pyatspi as modul  # only now: it connects to the bus named in the environment
-        from gi.repository import GLib as glib
-        pyatspi = modul
-        GLib = glib
-        pyatspi.Registry.registerEventListener(merke, "object:text-changed")
+        fristen.schritt("connecting to the accessibility bus")
+        with fristen.frist(FRIST, "pyatspi to connect to the accessibility bus and its registry"):
+            import pyatspi as modul  # only now: it connects to the bus named in the environment
+            from gi.repository import GLib as glib
+            pyatspi = modul
+            GLib = glib
+            pyatspi.Registry.registerEventListener(merke, "object:text-changed")
         ergebnis = unittest.main(exit=False, verbosity=2).result
         return 0 if ergebnis.wasSuccessful() else 1
     except Abbruch as abbruch:

@@ -16,14 +16,22 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import frist  # noqa: E402
+import sitzung  # noqa: E402
 from orca import Orca  # noqa: E402
 
 PROGRAMM = None
 
 
+# Seconds for the whole run: a last guard below CTest's limit (600 s), for a call that not even
+# its own deadline interrupts; every wait has a deadline of its own, far shorter.
+GESAMT = 500
+
+
 class VorleserTest(unittest.TestCase):
 
     def setUp(self):
+        frist.schritt(f"{self._testMethodName}: starting Orca")
         self.orca = Orca()
         self.addCleanup(self.orca.beende)
         self.orca.oeffne([PROGRAMM], "Integer-Baum: leer.")
@@ -62,4 +70,5 @@ class VorleserTest(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAMM = os.path.abspath(sys.argv.pop(1))
+    frist.wache_ueber_lauf(GESAMT, danach=sitzung.beende_alle)
     unittest.main(verbosity=2)

@@ -165,14 +165,22 @@ def beende_nachkommen():
             pass
 
 
-def wache_ueber_lauf(sekunden, was="the whole run"):
+def wache_ueber_lauf(sekunden, was="the whole run", danach=None):
     """A last guard for the whole run, for a call that not even a signal interrupts: past
     `sekunden` the failure is printed with a screenshot and every thread's stack, what the run
-    started is killed, and the process ends with status 1, before CTest's own limit."""
+    started is killed, `danach` (if given) is called to clear up what is left (a session's
+    processes outside this one's tree, its folder), and the process ends with status 1, before
+    CTest's own limit."""
     def wache():
-        print(abgelaufen(was, sekunden), file=sys.stderr, flush=True)
+        abgelaufen(was, sekunden)  # printed there
         faulthandler.dump_traceback(all_threads=True)
         beende_nachkommen()
+        if danach is not None:
+            try:
+                danach()
+            except BaseException as fehler:  # the run ends anyway
+                print(f"clearing up after the deadline: {fehler!r}", file=sys.stderr,
+                      flush=True)
         os._exit(1)
 
     wecker = threading.Timer(sekunden, wache)

@@ -25,6 +25,7 @@ import shutil
 import subprocess
 import time
 
+import frist as fristen
 import warten
 from sitzung import Sitzung
 
@@ -64,8 +65,13 @@ SPRICHT = "SPEECH OUTPUT: '"
 
 
 def xdotool(*argumente, frist=FRIST):
-    subprocess.run(["xdotool", *argumente], check=True, timeout=frist,
-                   stdout=subprocess.DEVNULL)
+    """Runs xdotool within `frist` seconds; a failure tells what it wrote to stderr."""
+    befehl = "xdotool " + " ".join(argumente)
+    lauf = fristen.laufe(["xdotool", *argumente], frist, befehl, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE, text=True)
+    if lauf.returncode:
+        raise AssertionError(f"{befehl} ended with status {lauf.returncode}: "
+                             f"{lauf.stderr.strip()!r}; last step: {fristen.letzter_schritt()}")
 
 
 class Orca(Sitzung):
@@ -90,6 +96,7 @@ class Orca(Sitzung):
         self.gelesen = 0
         self.in_taste = False
         fehler = os.path.join(wurzel, "orca.err")
+        fristen.schritt("starting Orca")
         # Orca is a Python program; it runs under the Python its first line names.
         programm = shutil.which("orca")
         with open(programm) as datei:
@@ -152,7 +159,7 @@ class Orca(Sitzung):
                 gesagt += neu
                 zuletzt = time.monotonic()
             if time.monotonic() > ende:
-                raise AssertionError(f"Orca did not fall silent: {gesagt}")
+                raise fristen.abgelaufen(f"Orca to fall silent for {RUHE:g} s", FRIST, gesagt)
             time.sleep(0.1)
         return gesagt
 
@@ -164,14 +171,18 @@ class Orca(Sitzung):
         for i, taste in enumerate(tasten):
             if i:
                 time.sleep(PAUSE)
+            fristen.schritt(f"pressing {taste} (keys {' '.join(tasten)})")
             xdotool("key", taste)
+        fristen.schritt(f"listening to Orca after the keys {' '.join(tasten)}")
         return spaet + self.still()
 
     def oeffne(self, befehl, gesprochen):
         """Starts the program (`befehl`), gives its window the keyboard, and waits until Orca has
         spoken `gesprochen` and then fallen silent: the window is ready for the first step."""
+        fristen.schritt(f"starting {os.path.basename(befehl[0])}")
         self.starte(befehl, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.aktiviere("Suchbaum-Demonstration")
+        fristen.schritt("the window activated: listening for the diagram")
         self.warte(lambda: gesprochen in self.neues(weiter=False), f"{gesprochen!r} spoken")
         self.still()
 

@@ -13,10 +13,11 @@ Usage: vorleser_test.py quorbel.html [unittest's options]
 
 import os
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import frist  # noqa: E402
+import sitzung  # noqa: E402
 from orca import Orca  # noqa: E402
 from chromium import CHROMIUM, CHROMIUM_FUER_TESTS  # noqa: E402
 
@@ -28,17 +29,23 @@ def baeume(gesagt):
     return [s for s in gesagt if "-Baum: " in s]
 
 
+# Seconds for the whole run: a last guard below CTest's limit (900 s), for a call that not even
+# its own deadline interrupts; every wait has a deadline of its own, far shorter.
+GESAMT = 800
+
+
 class VorleserTest(unittest.TestCase):
 
     def setUp(self):
+        frist.schritt(f"{self._testMethodName}: starting Orca")
         self.orca = Orca()
         self.addCleanup(self.orca.beende)
-        profil = tempfile.TemporaryDirectory(prefix="quorbel-chromium-")
-        self.addCleanup(profil.cleanup)
         # Chromium gives its page to a screen reader only once asked; Orca's asking comes late
-        # for a browser started before it, so it is asked from the start.
+        # for a browser started before it, so it is asked from the start. Its profile lies in
+        # the session's folder, which goes once the session, Chromium with it, has ended.
+        profil = os.path.join(self.orca.ordner.name, "chromium")
         self.orca.oeffne([CHROMIUM, *CHROMIUM_FUER_TESTS, "--force-renderer-accessibility",
-                          "--user-data-dir=" + profil.name, "--window-size=1024,700",
+                          "--user-data-dir=" + profil, "--window-size=1024,700",
                           "file://" + SEITE], "Integer-Baum: leer")
 
     def schritt(self, *tasten):
@@ -106,4 +113,5 @@ class VorleserTest(unittest.TestCase):
 
 if __name__ == "__main__":
     SEITE = os.path.abspath(sys.argv.pop(1))
+    frist.wache_ueber_lauf(GESAMT, danach=sitzung.beende_alle)
     unittest.main(verbosity=2)
