@@ -513,6 +513,16 @@ class DialogTest(SeitenTest):
                         "const r = document.getElementById('box-symbol').getBoundingClientRect();"
                         "return [r.width, r.height];")
                     self.assertEqual(symbolgroesse, [32, 32] if symbol else [0, 0])
+                    # The icon, or the text of a box without one, starts where the caption's
+                    # text does.
+                    links = self.js(
+                        "const r = document.createRange();"
+                        "r.selectNodeContents(document.getElementById('box-titel'));"
+                        "const t = document.createRange();"
+                        "t.selectNodeContents(document.getElementById('box-text'));"
+                        "return [r.getBoundingClientRect().left, t.getBoundingClientRect().left,"
+                        " document.getElementById('box-symbol').getBoundingClientRect().left];")
+                    self.assertAlmostEqual(links[2] if symbol else links[1], links[0], delta=1)
                     # The text's line break is shown as one.
                     zeilen = self.js(
                         "const r = document.createRange();"
