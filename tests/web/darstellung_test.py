@@ -394,6 +394,13 @@ class TabletTest(SeitenTest):
                              ("Suchbaum-Demonstration", "Suchbaum", "standalone", adresse))
             self.assertEqual(self.d.execute_cdp_cmd("Page.getInstallabilityErrors", {})
                              ["installabilityErrors"], [])
+            # Its colours are the scheme's, made anew when the scheme changes.
+            for schema, farbe in (("light", "#f0f0f0"), ("dark", "#1f1f1f"), ("light", "#f0f0f0")):
+                with self.subTest(scheme=schema):
+                    self.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": SCHEMEN[schema]})
+                    daten = warte(lambda: (lambda d: d if d["theme_color"] == farbe else None)(json.loads(
+                        self.d.execute_cdp_cmd("Page.getAppManifest", {})["data"])), f"the {schema} manifest")
+                    self.assertEqual(daten["background_color"], farbe)
             anfragen = [json.loads(e["message"])["message"]["params"]["request"]["url"]
                         for e in self.d.get_log("performance")
                         if json.loads(e["message"])["message"]["method"] == "Network.requestWillBeSent"]
