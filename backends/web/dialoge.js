@@ -46,10 +46,13 @@ mergeInto(LibraryManager.library, {
     box: function (art, caption, text) {
       Dialoge.el('box-titel').textContent = caption;
       Dialoge.el('box-text').textContent = text;
-      Dialoge.el('box-symbol').className = ['', 'symbol information', 'symbol fehler'][art];
+      const symbol = Dialoge.el('box-symbol');
+      symbol.className = ['', 'symbol information', 'symbol fehler'][art];
+      // A box without an icon keeps no gap for one.
+      symbol.hidden = !art;
       // The focus on the box itself, not on its button: so a screen reader reads its caption
-      // and text once as it opens (the box's name and content; a description, or the button
-      // alone, is not read out), and again when asked where the focus is.
+      // and text once as it opens (the box's name, caption and text, in WebKit; its content in
+      // Chromium), and again when asked where the focus is.
       return Dialoge.warte('box', () => Dialoge.el('box').focus());
     },
     warte: function (id, fokussiere) {

@@ -120,8 +120,12 @@ mergeInto(LibraryManager.library, {
       const ctx = Leinwand.el().getContext('2d');
       ctx.font = Leinwand.schrift;
       const m = ctx.measureText('Hg');
-      const ober = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : m.actualBoundingBoxAscent;
       const unter = m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : m.actualBoundingBoxDescent;
+      // The dots and rings over capitals may reach above the font's ascent (in WebKit "Ä" rises
+      // 13 pixels over the baseline of a font whose ascent is 12): a label at the top of the
+      // diagram would lose them.
+      const ober = Math.max(m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : m.actualBoundingBoxAscent,
+                            ctx.measureText('ÄÅÖÜ').actualBoundingBoxAscent || 0);
       Leinwand.oberlaenge = Math.ceil(ober);
       Leinwand.zeilenhoehe = Math.ceil(ober) + Math.ceil(unter);
     },

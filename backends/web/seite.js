@@ -94,12 +94,20 @@ mergeInto(LibraryManager.library, {
 
     /// The web app manifest, made in memory for a page on a server: so that the page can be
     /// installed, and on a tablet's home screen starts full screen without the browser's bars.
-    /// Its icons are those of the page; it is built from what the page's head says.
+    /// Its icons are those of the page, its colours those of the scheme in force (made anew when
+    /// the scheme changes); it is built from what the page's head says.
     manifest: function () {
       if (!/^https?:$/.test(location.protocol) || typeof Blob === 'undefined') return;
+      const alt = document.querySelector('link[rel="manifest"]');
+      if (alt) {
+        URL.revokeObjectURL(alt.href);
+        alt.remove();
+      }
       const kopf = name => document.querySelector(`meta[name="${name}"]`);
       const adresse = location.href.split('#')[0];
-      const farbe = kopf('theme-color').content;
+      // The colours of the scheme in force: the first theme colour whose media query holds.
+      const farbe = [...document.querySelectorAll('meta[name="theme-color"]')]
+        .find(m => !m.media || matchMedia(m.media).matches).content;
       const daten = {
         name: document.title, short_name: kopf('apple-mobile-web-app-title').content, lang: 'de',
         start_url: adresse, scope: new URL('.', adresse).href, display: 'standalone',
@@ -177,7 +185,11 @@ mergeInto(LibraryManager.library, {
       verhaeltnis();
       // Another colour scheme: the same picture in the new colours, at once.
       for (const abfrage of ['(prefers-color-scheme: dark)', '(forced-colors: active)'])
-        matchMedia(abfrage).addEventListener('change', () => { if (!Seite.beendet) Leinwand.farbenGeaendert(); });
+        matchMedia(abfrage).addEventListener('change', () => {
+          if (Seite.beendet) return;
+          Leinwand.farbenGeaendert();
+          Seite.manifest();
+        });
 
       addEventListener('beforeunload', Seite.verlassen);
       Seite.manifest();

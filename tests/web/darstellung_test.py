@@ -56,6 +56,22 @@ TEXTE_EINGABE = [("#eingabe-titel", "dialog caption"), ("#eingabe-prompt", "prom
 TEXTE_BOX = [("#box-titel", "box caption"), ("#box-text", "box text"), ("#box-ok", "box OK")]
 
 
+def auswahl(test, bild):
+    """The contrast of the input dialog's selected suggestion against its selection, from the
+    picture: a band through the middle of the selected text, from its first character to its
+    last (the selection's own ground is the commonest colour there)."""
+    links, oben, breite, hoehe = test.js("""
+        const f = document.getElementById('eingabe-feld'), s = getComputedStyle(f);
+        const x = document.createElement('canvas').getContext('2d');
+        x.font = s.font;
+        const r = f.getBoundingClientRect();
+        return [r.left + parseFloat(s.borderLeftWidth) + parseFloat(s.paddingLeft),
+                r.top + r.height / 2, x.measureText(f.value.slice(f.selectionStart, f.selectionEnd)).width,
+                parseFloat(s.fontSize)];""")
+    return text_kontrast(list(bild.crop((round(links) + 1, round(oben - hoehe / 3),
+                                         round(links + breite) - 1, round(oben + hoehe / 3))).getdata()))
+
+
 class ColourSchemeTest(SeitenTest):
     """Every text and line readable in the light and the dark scheme and in both palettes of
     forced colours (Windows' high contrast), measured in the pixels Chromium shows."""
@@ -128,6 +144,7 @@ class ColourSchemeTest(SeitenTest):
 
                 self.tasten(Keys.F4)
                 self.warte_eingabe(4)
+                texte["selected suggestion"] = auswahl(self, self.bildschirm())
                 self.tasten(Keys.END)  # the suggestion no longer selected: the field's own colours
                 bild = self.bildschirm()
                 texte.update(self.texte(bild, TEXTE_EINGABE))
@@ -204,6 +221,52 @@ class SameColoursTest(SeitenTest):
               if (t[i] + t[i + 1] + t[i + 2] < dunkelst[0] + dunkelst[1] + dunkelst[2]) dunkelst = [t[i], t[i + 1], t[i + 2]];
             return [Array.from(x.getImageData(0, 0, 1, 1).data).slice(0, 3), dunkelst];""", breite)
         self.assertEqual(farben, [[240, 240, 240], [0, 0, 0]])
+
+
+    # The suggestion comes selected in the page's own colours of a chosen entry, at 7:1, not in
+    # the engine's (Chromium's white on #3367d1 is 5.25:1; WebKit paints the page's #004e92 as
+    # a blend of its own, still above 7:1).
+    def test_the_suggestion_selected_in_the_pages_colours(self):
+        self.tasten(Keys.F4)
+        self.warte_eingabe(1)
+        wert, grund, tinte = auswahl(self, self.bildschirm())
+        self.assertGreaterEqual(wert, 7, f"{tinte} on {grund}")
+        self.tasten(Keys.ESCAPE)
+        self.warte_ruhe()
+
+    # A label at the top of the diagram keeps every row of its glyphs, the dots over "Ä" too:
+    # as many rows of ink as the same text drawn in the same font with room above it.
+    def test_the_roots_umlauts_stay_on_the_diagram(self):
+        self.alt("b")
+        self.tasten("n", "s")
+        self.warte_ruhe()
+        self.fuege_ein("Äpfel")
+        zeilen = self.js("""
+            const c = document.getElementById('baum'), x = c.getContext('2d');
+            const zeilen = (k, l, b, h) => {
+              const d = k.getImageData(l, 0, b, h).data, grund = d.slice(0, 3);
+              let n = 0;
+              for (let y = 0; y < h; y++)
+                for (let i = 0; i < b; i++) {
+                  const j = 4 * (y * b + i);
+                  if (Math.abs(d[j] - grund[0]) + Math.abs(d[j + 1] - grund[1]) + Math.abs(d[j + 2] - grund[2]) > 48) { n++; break; }
+                }
+              return n;
+            };
+            const probe = document.createElement('canvas');
+            probe.width = c.width;
+            probe.height = c.height;
+            const p = probe.getContext('2d');
+            p.fillStyle = '#f0f0f0';
+            p.fillRect(0, 0, probe.width, probe.height);
+            p.setTransform(x.getTransform());
+            p.font = x.font;
+            p.fillStyle = '#000';
+            p.fillText('Äpfel', 10, 40);
+            const b = Math.min(c.width, 200);
+            return [zeilen(x, Math.round(c.width / 2 - b / 2), b, c.height / 2), zeilen(p, 0, b, c.height / 2)];""")
+        self.assertGreater(zeilen[1], 10)
+        self.assertEqual(zeilen[0], zeilen[1], "rows of ink of the root's label, and of the same text with room above it")
 
 
 class FocusFrameTest(SeitenTest):
@@ -331,6 +394,13 @@ class TabletTest(SeitenTest):
                              ("Suchbaum-Demonstration", "Suchbaum", "standalone", adresse))
             self.assertEqual(self.d.execute_cdp_cmd("Page.getInstallabilityErrors", {})
                              ["installabilityErrors"], [])
+            # Its colours are the scheme's, made anew when the scheme changes.
+            for schema, farbe in (("light", "#f0f0f0"), ("dark", "#1f1f1f"), ("light", "#f0f0f0")):
+                with self.subTest(scheme=schema):
+                    self.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": SCHEMEN[schema]})
+                    daten = warte(lambda: (lambda d: d if d["theme_color"] == farbe else None)(json.loads(
+                        self.d.execute_cdp_cmd("Page.getAppManifest", {})["data"])), f"the {schema} manifest")
+                    self.assertEqual(daten["background_color"], farbe)
             anfragen = [json.loads(e["message"])["message"]["params"]["request"]["url"]
                         for e in self.d.get_log("performance")
                         if json.loads(e["message"])["message"]["method"] == "Network.requestWillBeSent"]

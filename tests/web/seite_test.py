@@ -513,6 +513,16 @@ class DialogTest(SeitenTest):
                         "const r = document.getElementById('box-symbol').getBoundingClientRect();"
                         "return [r.width, r.height];")
                     self.assertEqual(symbolgroesse, [32, 32] if symbol else [0, 0])
+                    # The icon, or the text of a box without one, starts where the caption's
+                    # text does.
+                    links = self.js(
+                        "const r = document.createRange();"
+                        "r.selectNodeContents(document.getElementById('box-titel'));"
+                        "const t = document.createRange();"
+                        "t.selectNodeContents(document.getElementById('box-text'));"
+                        "return [r.getBoundingClientRect().left, t.getBoundingClientRect().left,"
+                        " document.getElementById('box-symbol').getBoundingClientRect().left];")
+                    self.assertAlmostEqual(links[2] if symbol else links[1], links[0], delta=1)
                     # The text's line break is shown as one.
                     zeilen = self.js(
                         "const r = document.createRange();"
@@ -808,9 +818,10 @@ class AccessibilityTest(SeitenTest):
                 if name != "start":
                     self.assertEqual(gesagt, text)
 
-    # The dialog is named by its caption and modal, its field labelled by the prompt; a box is
-    # named by its caption and holds its text, with the focus on the box itself, not described
-    # by the text (which Orca leaves unsaid).
+    # The dialog is named by its caption and modal, its field labelled by the prompt, and no
+    # form between them (Orca in WebKitGTK looks for a field's context no further than its
+    # form); a box is named by its caption and its text and holds them, with the focus on the
+    # box itself, not described by the text (which Orca would say a second time).
     def test_dialogs_named_and_their_field_labelled_by_its_prompt(self):
         self.fuege_ein("50")
         for taste, caption, prompt in ((Keys.F4, "Einfügen", "Geben Sie die Zahl an:"),
@@ -826,6 +837,7 @@ class AccessibilityTest(SeitenTest):
                 eigen = {p["name"]: p["value"].get("value") for p in dialog[0]["properties"]}
                 self.assertTrue(eigen.get("modal"))
                 self.assertEqual([k["name"]["value"] for k in feld], [prompt])
+                self.assertEqual([k for k in knoten if k.get("role", {}).get("value") == "form"], [])
                 self.tasten(Keys.ESCAPE)
                 self.warte_ruhe()
         self.tasten(Keys.F7)
@@ -834,9 +846,10 @@ class AccessibilityTest(SeitenTest):
         eigen = {p["name"]: p["value"].get("value") for p in box.get("properties", [])}
         # The text is read as one run of words; how the line break comes through is the
         # browser's affair.
-        self.assertEqual((box["role"]["value"], box["name"]["value"], "description" in box,
+        self.assertEqual((box["role"]["value"], " ".join(box["name"]["value"].split()), "description" in box,
                           eigen.get("focused"), " ".join(self.text_unter(box, alle).split())),
-                         ("dialog", "quorbel", False, True,
+                         ("dialog", "quorbel Höhenbalance eines Knotens Diese Option ist noch nicht implementiert.",
+                          False, True,
                           "quorbel Höhenbalance eines Knotens Diese Option ist noch nicht implementiert. OK"))
         self.tasten(Keys.ENTER)
         self.warte_ruhe()
