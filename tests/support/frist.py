@@ -165,6 +165,18 @@ def beende_nachkommen():
             pass
 
 
+def wiederholung(test, was):
+    """Notes that `test` takes a step once more because a tool outside the program showed a
+    named symptom (`was`): on stderr, and in the file that QUORBEL_WIEDERHOLUNGEN names, which
+    the test command shows after the tests. Any other failure fails."""
+    zeile = f"{test}: {was}"
+    print(f"retry: {zeile}", file=sys.stderr, flush=True)
+    protokoll = os.environ.get("QUORBEL_WIEDERHOLUNGEN")
+    if protokoll:
+        with open(protokoll, "a") as datei:
+            datei.write(f"{time.strftime('%F %T')} {zeile}\n")
+
+
 def wache_ueber_lauf(sekunden, was="the whole run", danach=None):
     """A last guard for the whole run, for a call that not even a signal interrupts: past
     `sekunden` the failure is printed with a screenshot and every thread's stack, what the run

@@ -53,6 +53,15 @@ GESPROCHEN = {
 }
 
 
+# What Orca in Chromium now and then says for End on the tree's line, on a busy machine more
+# often: when it reads the line at the caret anew, Chromium gives it no text at the offset past
+# the last character, and Orca says only what the paragraph is the details of. Its debug log
+# shows it ("Line (layout mode) ... chars: 0-0: ''"); when Orca takes the line it read before
+# ("Line (cached)"), it says the line. That one symptom is met with Home and End once more,
+# listed as a retry; any other answer fails.
+AM_ENDE_LEER = "Details für Baumdiagramm."
+
+
 def baeume(gesagt):
     """What of `gesagt` is the tree as text."""
     return [s for s in gesagt if "-Baum: " in s]
@@ -168,7 +177,13 @@ class VorleserTest(unittest.TestCase):
         woerter = [self.schritt("ctrl+Right")[0].rstrip(". ") for _ in range(3)]
         self.assertEqual(woerter, ["Integer", "Baum", "50"])
         self.assertEqual(self.schritt("Right")[0], "(")
-        self.assertEqual(self.schritt("End")[0], "Integer-Baum: 50 (links 30)")
+        gesagt = self.schritt("End")
+        if gesagt == [AM_ENDE_LEER]:
+            frist.wiederholung(f"page_screen_reader_orca_in_{ENGINE} {self._testMethodName}",
+                               f"End said only {AM_ENDE_LEER!r}; Home and End once more")
+            self.schritt("Home")
+            gesagt = self.schritt("End")
+        self.assertEqual(gesagt[0], "Integer-Baum: 50 (links 30)")
 
 
 if __name__ == "__main__":
