@@ -1,6 +1,6 @@
 #include "gui/fensterregeln.h"
 
-#include "gui/dialoge.h"
+#include "gui/fehler.h"
 
 #include <algorithm>
 
