@@ -71,6 +71,16 @@ public:
 
     /// The caption "-" makes the item a separator line.
     bool IstTrenner() const noexcept { return Caption == "-"; }
+    /// The item's kind, for the menu that shows it and for the commands alike. A separator
+    /// first: the caption "-" makes a separator line even where the item holds items, which
+    /// then are neither shown nor commands. Else an item with items is a submenu, and one
+    /// without is a command.
+    TMenueEintrag::TArt Art() const noexcept
+    {
+        if (IstTrenner())
+            return TMenueEintrag::Trenner;
+        return Items.empty() ? TMenueEintrag::Befehl : TMenueEintrag::Untermenue;
+    }
     /// What a menu shows as the item's text, and a screen reader as its name: the caption, and
     /// nothing at all for a separator.
     std::string_view Text() const noexcept
