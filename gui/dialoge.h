@@ -1,35 +1,13 @@
 #pragma once
 /// The modal dialogs and message boxes, as the commands call them. The calls go to the one
-/// implementation installed: the application installs the real dialogs, a test its own.
+/// implementation installed: the application installs the real dialogs, a test its own. What
+/// each box shows is the message box's rule (gui/meldung.h).
 /// Every text is Windows-1252.
 
-#include <functional>
+#include "gui/meldung.h"
+
 #include <string>
 #include <string_view>
-
-/// What a message box shows, for every backend alike.
-struct TMeldung {
-    /// The kind of box, which gives its icon: none, information, stop.
-    enum TArt { Nachricht, Information, Fehler };
-    TArt art;
-    std::string_view text;
-
-    /// The box's caption: "Information" for the information box, else the application's
-    /// title, `titel`.
-    std::string_view Caption(std::string_view titel) const
-    {
-        return art == Information ? std::string_view("Information") : titel;
-    }
-};
-
-/// The largest width of a line of a message box's text, on a screen whose free area is
-/// `breite` by `hoehe` pixels: half the screen and at most 500 pixels, so that a box stays a
-/// box; where the text, its lines so wide, is taller than the screen less 160 pixels, the
-/// screen's width less 160 (room for the icon and the margins). `hoeheBei` gives the text's
-/// height with its lines at most that wide. A line longer than the width wraps at a blank, and
-/// a word longer than that (an answer of 255 digits) where it reaches the edge, so that the
-/// whole text is always shown.
-int Zeilenbreite(int breite, int hoehe, const std::function<int(int)>& hoeheBei);
 
 class TDialoge {
 public:
@@ -71,25 +49,3 @@ bool InputQuery(std::string_view caption, std::string_view prompt, std::string& 
 void InformationBox(std::string_view text);
 void ShowMessage(std::string_view text);
 void ErrorBox(std::string_view text);
-
-/// The message of an error as the error box shows it: a full stop is appended when the last
-/// character has a greater code than ".".
-std::string MitPunkt(std::string meldung);
-
-/// Runs an event handler. An exception it raises goes no further: its message is shown in
-/// the error box, and the event loop goes on.
-template <typename Handler>
-void FuehreAus(Handler&& handler) noexcept;
-
-void ZeigeFehler(std::string_view meldung) noexcept;
-void ZeigeAktuellenFehler() noexcept;
-
-template <typename Handler>
-void FuehreAus(Handler&& handler) noexcept
-{
-    try {
-        handler();
-    } catch (...) {
-        ZeigeAktuellenFehler();
-    }
-}

@@ -1,6 +1,6 @@
 #include "gui/fensterregeln.h"
 
-#include "gui/dialoge.h"
+#include "gui/fehler.h"
 
 #include <algorithm>
 
@@ -9,10 +9,16 @@ namespace {
 void Sammle(const std::vector<TMenuItem*>& items, std::vector<TMenuItem*>& befehle)
 {
     for (TMenuItem* item : items) {
-        if (!item->Items.empty())
-            Sammle(item->Items, befehle);
-        else if (!item->IstTrenner())
+        switch (item->Art()) {
+        case TMenueEintrag::Befehl:
             befehle.push_back(item);
+            break;
+        case TMenueEintrag::Untermenue:
+            Sammle(item->Items, befehle);
+            break;
+        case TMenueEintrag::Trenner:
+            break;
+        }
     }
 }
 
@@ -51,10 +57,7 @@ std::size_t TFensterregeln::Nummer(const TMenuItem& item) const noexcept
 
 TMenueEintrag TFensterregeln::Eintrag(const TMenuItem& item) const
 {
-    const TMenueEintrag::TArt art = item.IstTrenner()    ? TMenueEintrag::Trenner
-                                    : item.Items.empty() ? TMenueEintrag::Befehl
-                                                         : TMenueEintrag::Untermenue;
-    return {art,
+    return {item.Art(),
             item.Text(),
             Beschriftung(item.Text()),
             Accelerator(item.Text()),

@@ -4,33 +4,10 @@
 /// which, is decided here alone. Every handler runs through FuehreAus.
 
 #include "gui/form.h"
+#include "gui/menue.h"
 
 #include <cstddef>
-#include <string>
-#include <string_view>
 #include <vector>
-
-/// One item of the menu, as a backend shows it: all that it asks of the item, in one answer.
-struct TMenueEintrag {
-    /// Numbered as the page takes them: 0 a command, 1 a submenu, 2 a separator line.
-    enum TArt { Befehl, Untermenue, Trenner };
-    TArt art;
-    /// The caption with its marks ("Ein&fügen"), for a toolkit that underlines by them; empty
-    /// for a separator.
-    std::string_view caption;
-    /// The text shown and the underlined letter's place, for a backend that draws the menu
-    /// itself, and the name a screen reader says.
-    TBeschriftung beschriftung;
-    /// The underlined letter, upper-cased as the keys are matched with it; 0 for none.
-    char buchstabe;
-    /// The function key, and its name as the menu shows it beside the text ("F4", or empty).
-    TShortCut taste;
-    std::string tastenname;
-    /// The command's number (TFensterregeln::Befehle), for a command.
-    std::size_t nummer;
-    /// The item's name for tests and accessibility tools ("mi_Einf").
-    std::string_view name;
-};
 
 class TFensterregeln {
 public:

@@ -45,7 +45,7 @@ private:
 };
 
 /// The message box: caption, the icon of its kind (TMeldung::TArt), the text with its lines
-/// wrapped as gui/dialoge.h says (Zeilenbreite), and "OK", which Enter presses; Escape closes
+/// wrapped as gui/meldung.h says (Zeilenbreite), and "OK", which Enter presses; Escape closes
 /// it too. To a screen reader it is an alert, read whole as it opens.
 class TMeldungsbox : public QDialog {
 public:

@@ -3,6 +3,7 @@
 #include "backends/qt/text.h"
 #include "backends/qt/zugang.h"
 #include "gui/anwendung.h"
+#include "gui/meldung.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,7 +28,7 @@ static QRect FreieFlaeche(const QWidget& w)
     return bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 640, 480);
 }
 
-/// The message of a box: plain text, its lines wrapped as gui/dialoge.h says (Zeilenbreite),
+/// The message of a box: plain text, its lines wrapped as gui/meldung.h says (Zeilenbreite),
 /// so that the whole text, closing quote and full stop included, is always shown. A line feed
 /// starts a new line.
 ///
@@ -97,7 +98,7 @@ private:
         return u;
     }
 
-    /// The rule of gui/dialoge.h (Zeilenbreite) on the screen the box is on.
+    /// The rule of gui/meldung.h (Zeilenbreite) on the screen the box is on.
     int Hoechstbreite() const
     {
         const QRect frei = FreieFlaeche(*this);

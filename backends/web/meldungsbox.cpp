@@ -3,6 +3,7 @@
 #include "backends/web/seite.h"
 #include "backends/web/text.h"
 #include "gui/anwendung.h"
+#include "gui/meldung.h"
 
 #include <string>
 

@@ -4,6 +4,7 @@
 #include "backends/win32/systemfunktion.h"
 #include "backends/win32/text.h"
 #include "gui/eingabe.h"
+#include "gui/fehler.h"
 #include "platform/sysutils.h"
 #include "platform/win1252.h"
 

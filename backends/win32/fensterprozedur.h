@@ -6,7 +6,7 @@
 /// a friend.
 
 #include "backends/win32/win32.h"
-#include "gui/dialoge.h"
+#include "gui/fehler.h"
 
 /// Hands each message of `hwnd` to the object it belongs to, through FuehreAus, so that no
 /// exception crosses into the system: an error is shown in the error box and the message

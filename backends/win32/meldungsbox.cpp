@@ -2,6 +2,7 @@
 
 #include "backends/win32/griff.h"
 #include "backends/win32/text.h"
+#include "gui/meldung.h"
 #include "platform/utf8.h"
 
 #include <algorithm>

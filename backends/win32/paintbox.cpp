@@ -3,7 +3,6 @@
 #include "backends/win32/bildschirm.h"
 #include "backends/win32/fensterprozedur.h"
 #include "backends/win32/text.h"
-#include "gui/dialoge.h"
 
 #include <algorithm>
 #include <climits>

@@ -123,6 +123,39 @@ TEST_F(FensterregelnTest, WithoutHandlersNothingRuns)
     EXPECT_TRUE(leer.protokoll.empty());
 }
 
+TEST_F(FensterregelnTest, TheMenuShowsEachItemAsTheKindItIs)
+{
+    EXPECT_EQ(regeln.Eintrag(form.datei).art, TMenueEintrag::Untermenue);
+    EXPECT_EQ(regeln.Eintrag(form.exportieren).art, TMenueEintrag::Untermenue);
+    EXPECT_EQ(regeln.Eintrag(form.trenner).art, TMenueEintrag::Trenner);
+    EXPECT_EQ(regeln.Eintrag(form.hilfe).art, TMenueEintrag::Befehl);
+    const TMenueEintrag bild = regeln.Eintrag(form.bild);
+    EXPECT_EQ(bild.art, TMenueEintrag::Befehl);
+    EXPECT_EQ(bild.nummer, regeln.Nummer(form.bild));
+}
+
+// A "-" is a separator line even where it holds items: the menu shows a line, and what it
+// holds is no command, so the commands and their numbers are as without it.
+TEST_F(FensterregelnTest, ASeparatorHoldingItemsIsASeparatorAndNoCommand)
+{
+    TMenuItem darunter;
+    darunter.Name = "darunter";
+    darunter.OnClick = [this] { form.protokoll.push_back("darunter"); };
+    form.trenner.Items = {&darunter};
+    TFensterregeln mit(form);
+
+    EXPECT_EQ(mit.Eintrag(form.trenner).art, TMenueEintrag::Trenner);
+    EXPECT_EQ(mit.Eintrag(form.trenner).caption, "");
+    Namen befehle;
+    for (const TMenuItem* item : mit.Befehle())
+        befehle.push_back(item->Name);
+    EXPECT_EQ(befehle, (Namen{"neu", "text", "bild", "beenden", "hilfe"}));
+    EXPECT_EQ(mit.Nummer(darunter), mit.Befehle().size());
+    for (std::size_t nummer = 0; nummer < mit.Befehle().size(); ++nummer)
+        mit.Waehle(nummer);
+    EXPECT_EQ(form.protokoll, (Namen{"neu", "text", "bild", "beenden", "hilfe"}));
+}
+
 // No error of a handler reaches the event loop: each goes to the error box, and the window
 // goes on.
 TEST_F(FensterregelnTest, AHandlersErrorGoesToTheErrorBox)

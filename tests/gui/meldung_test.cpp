@@ -2,6 +2,7 @@
 // the lines of its text may be.
 
 #include "gui/dialoge.h"
+#include "gui/meldung.h"
 #include "platform/win1252.h"
 #include "support/skriptdialoge.h"
 

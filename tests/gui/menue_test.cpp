@@ -88,4 +88,25 @@ TEST(TextTest, SeparatorHasNone)
     EXPECT_EQ(item.Text(), "&Import");
 }
 
+// The kind of an item, which the menu shows and the commands follow: a "-" is a separator
+// first, whatever it holds; else items make a submenu.
+TEST(ArtTest, SeparatorFirstThenSubmenuElseCommand)
+{
+    TMenuItem befehl, menue, trenner, trennerMitItems, darunter;
+    befehl.Caption = "&Import";
+    menue.Caption = "&Datei";
+    menue.Items = {&darunter};
+    trenner.Caption = "-";
+    trennerMitItems.Caption = "-";
+    trennerMitItems.Items = {&darunter};
+    EXPECT_EQ(befehl.Art(), TMenueEintrag::Befehl);
+    EXPECT_EQ(menue.Art(), TMenueEintrag::Untermenue);
+    EXPECT_EQ(trenner.Art(), TMenueEintrag::Trenner);
+    EXPECT_EQ(trennerMitItems.Art(), TMenueEintrag::Trenner);
+    // The page takes the kinds by number.
+    EXPECT_EQ(static_cast<int>(TMenueEintrag::Befehl), 0);
+    EXPECT_EQ(static_cast<int>(TMenueEintrag::Untermenue), 1);
+    EXPECT_EQ(static_cast<int>(TMenueEintrag::Trenner), 2);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/qt/fenster.h"
 
 #include "backends/qt/dialoge.h"
+#include "gui/fehler.h"
 #include "platform/win1252.h"
 
 #include <QLabel>

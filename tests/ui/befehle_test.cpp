@@ -7,6 +7,7 @@
 #include "support/skriptdialoge.h"
 
 #include "gui/dialoge.h"
+#include "gui/fehler.h"
 #include "platform/sysutils.h"
 #include "platform/win1252.h"
 #include "platform/zufall.h"

@@ -541,7 +541,7 @@ class DialogTest(SeitenTest):
 
 
     def test_box_lines_as_wide_as_the_rule_allows(self):
-        """A long answer quoted in the error box: its lines as wide as gui/dialoge.h's
+        """A long answer quoted in the error box: its lines as wide as gui/meldung.h's
         Zeilenbreite allows (half the window, at most 500 pixels, or the window less 160 when
         the text would be too tall), every character inside the window."""
         faelle = [
