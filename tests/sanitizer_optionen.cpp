@@ -3,7 +3,7 @@
 // UBSAN_OPTIONS and LSAN_OPTIONS still override them.
 //
 // Any report ends the program with an error, a leak included. AddressSanitizer keeps the stack
-// of every allocation and release for good; the trees are built, walked, drawn and destroyed by
+// of every allocation and release for good; the trees are built, walked and drawn by
 // recursion that goes left or right at every level, so with full stacks nearly every fuzzing
 // input adds stacks never seen before and memory grows without end over a long run. Eight
 // frames still show where a block came from.

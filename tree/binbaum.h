@@ -19,7 +19,13 @@ public:
     TBinBaum(const TBinBaum&) = delete;
     TBinBaum& operator=(const TBinBaum&) = delete;
 
-    /// Destroys the left subtree, then the right one, then the node itself.
+    /// Destroys the left subtree, then the right one, then what is left of the node: its
+    /// TBinBaum part and whatever the node's class holds in bases declared before TBinBaum.
+    /// (The node's own class and its members, being derived from TBinBaum, are destroyed
+    /// before, when the node's subtrees are still linked.) Every node of the subtrees is
+    /// destroyed whole, its own class included, after its left subtree and then its right one,
+    /// when its links are already empty. Released without recursion: the stack stays flat
+    /// however deep the tree is, and nothing is allocated.
     virtual ~TBinBaum();
 
     /// The node's display text, built anew on every call.

@@ -55,6 +55,25 @@ TEST(AllocationTest, AddressTree)
     });
 }
 
+// Sorted keys make a chain; random ones a bushy tree. Releasing either takes no memory of its
+// own, as a destructor must not fail for want of it.
+TEST(AllocationTest, ReleasingATreeAllocatesNothing)
+{
+    for (const bool sortiert : {true, false}) {
+        std::mt19937 zufall(5);
+        std::unique_ptr<TSuchBaum> baum;
+        for (std::int32_t i = 0; i < 2000; ++i) {
+            const auto schluessel = sortiert ? i : static_cast<std::int32_t>(zufall() % 5000);
+            bool vorhanden = false;
+            baum = Einfuegen(std::move(baum),
+                             std::unique_ptr<TSuchBaum>(std::make_unique<TIntSuchbaum>(schluessel)),
+                             vorhanden);
+        }
+        ASSERT_GT(Knotenzahl(baum.get()), 1000u);
+        EXPECT_EQ(Zaehle([&] { baum.reset(); }), 0u) << (sortiert ? "sorted" : "random");
+    }
+}
+
 TEST(AllocationTest, OneAllocationPerNode)
 {
     EXPECT_EQ(Zaehle([] { auto k = std::make_unique<TAdressSuchbaum>("a", "b", "c", "d"); }), 1u);

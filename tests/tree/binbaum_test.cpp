@@ -1,8 +1,13 @@
+#include "support/baumtext.h"
+#include "support/zaehlknoten.h"
 #include "tree/binbaum.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -139,6 +144,111 @@ TEST(BinbaumTest, NodeWithBothSidesEmptiedIsReleasedAlone)
     auto rechts = SetzeTeilbaum(*a, nullptr, 'R');
     a.reset();
     EXPECT_EQ(log, std::vector<std::string>{"a"});
+}
+
+// ---- release ---------------------------------------------------------------------------
+
+/// A node that logs twice as it is destroyed: "~name" when its own class goes, before its
+/// TBinBaum part, and "name" when its Protokollant base goes, after it.
+class Zweifach : public Protokollant, public TBinBaum {
+public:
+    Zweifach(std::string name, std::vector<std::string>* log)
+        : Protokollant(std::move(name), log), log(log)
+    {
+    }
+    ~Zweifach() override { log->push_back("~" + name); }
+    std::string AlsText() const override { return name; }
+
+private:
+    std::vector<std::string>* log;
+};
+
+/// Builds a tree of Zweifach nodes from the notation key(left, right), with '.' for the empty
+/// tree and a letter for each key: "a(b, .)".
+std::unique_ptr<TBinBaum> Lies(std::string_view& text, std::vector<std::string>* log)
+{
+    const char zeichen = text.front();
+    text.remove_prefix(1);
+    if (zeichen == '.')
+        return nullptr;
+    auto knoten = std::make_unique<Zweifach>(std::string(1, zeichen), log);
+    if (!text.empty() && text.front() == '(') {
+        text.remove_prefix(1);
+        SetzeTeilbaum(*knoten, Lies(text, log), 'L');
+        text.remove_prefix(2); // ", "
+        SetzeTeilbaum(*knoten, Lies(text, log), 'R');
+        text.remove_prefix(1); // ")"
+    }
+    return knoten;
+}
+
+struct FreigabeFall {
+    const char* name;
+    const char* baum;
+    std::vector<std::string> log;
+};
+
+void PrintTo(const FreigabeFall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class FreigabeTest : public testing::TestWithParam<FreigabeFall> {};
+
+// The root's own class goes first; then the left subtree and the right one, each of their
+// nodes whole and only after its own subtrees; the root's TBinBaum part and its Protokollant
+// base last.
+TEST_P(FreigabeTest, ReleasesLeftThenRightThenTheNode)
+{
+    std::vector<std::string> log;
+    std::string_view text = GetParam().baum;
+    auto baum = Lies(text, &log);
+    ASSERT_TRUE(text.empty());
+    ASSERT_EQ(BaumText(baum.get()), GetParam().baum);
+    baum.reset();
+    EXPECT_EQ(log, GetParam().log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FreigabeTest,
+    testing::Values(
+        FreigabeFall{"Leaf", "a", {"~a", "a"}},
+        FreigabeFall{"LeftOnly", "a(b, .)", {"~a", "~b", "b", "a"}},
+        FreigabeFall{"RightOnly", "a(., b)", {"~a", "~b", "b", "a"}},
+        FreigabeFall{"LeftChain", "a(b(c, .), .)", {"~a", "~c", "c", "~b", "b", "a"}},
+        FreigabeFall{"RightChain", "a(., b(., c))", {"~a", "~c", "c", "~b", "b", "a"}},
+        FreigabeFall{"ZigZag", "a(b(., c(d, .)), .)", {"~a", "~d", "d", "~c", "c", "~b", "b", "a"}},
+        FreigabeFall{"Full",
+                     "a(b(d, e), c(f, g))",
+                     {"~a", "~d", "d", "~e", "e", "~b", "b", "~f", "f", "~g", "g", "~c", "c", "a"}},
+        FreigabeFall{"RightHeavy",
+                     "a(b, c(d(., e), f))",
+                     {"~a", "~b", "b", "~e", "e", "~d", "d", "~f", "f", "~c", "c", "a"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// A chain of `n` counting nodes; `seiten` gives the side of each link in turn.
+std::unique_ptr<TSuchBaum> Kette(std::size_t n, std::string_view seiten)
+{
+    std::unique_ptr<TSuchBaum> wurzel = std::make_unique<TZaehlknoten>(0);
+    TBinBaum* ende = wurzel.get();
+    for (std::size_t i = 1; i < n; ++i) {
+        const char seite = seiten[i % seiten.size()];
+        SetzeTeilbaum(*ende, std::make_unique<TZaehlknoten>(static_cast<int>(i)), seite);
+        ende = Teilbaum(ende, seite);
+    }
+    return wurzel;
+}
+
+// Sorted input makes a chain as deep as the tree is large. A million levels are far more than
+// the stack holds for a release by recursion, in the sanitizer build, natively and in
+// WebAssembly alike.
+TEST(FreigabeTest, ReleasesAChainOfAMillionNodes)
+{
+    constexpr std::size_t n = 1'000'000;
+    for (const std::string_view seiten : {"L", "R", "LR"}) {
+        ASSERT_EQ(TZaehlknoten::Lebend(), 0);
+        auto baum = Kette(n, seiten);
+        ASSERT_EQ(TZaehlknoten::Lebend(), static_cast<int>(n)) << seiten;
+        baum.reset();
+        EXPECT_EQ(TZaehlknoten::Lebend(), 0) << seiten;
+    }
 }
 
 } // namespace
