@@ -229,7 +229,14 @@ class SameColoursTest(SeitenTest):
     def test_the_suggestion_selected_in_the_pages_colours(self):
         self.tasten(Keys.F4)
         self.warte_eingabe(1)
-        wert, grund, tinte = auswahl(self, self.bildschirm())
+
+        # The dialog is open before a busy engine has painted it: until the picture shows the
+        # suggestion, its band is the window's grey alone.
+        def gemalt():
+            wert, grund, tinte = auswahl(self, self.bildschirm())
+            return (wert, grund, tinte) if grund != tinte else None
+
+        wert, grund, tinte = warte(gemalt, "the selected suggestion painted")
         self.assertGreaterEqual(wert, 7, f"{tinte} on {grund}")
         self.tasten(Keys.ESCAPE)
         self.warte_ruhe()
