@@ -51,18 +51,13 @@ GLib = None
 
 EREIGNISSE = []  # (type, source name, text) of every text change reported over AT-SPI
 
-# Where the retries of lost menu keys are listed (see Programm.menue): the file that the
-# environment's QUORBEL_WIEDERHOLUNGEN names, which scripts/test shows after the tests, else
-# only stderr.
-RETRIES = os.environ.get("QUORBEL_WIEDERHOLUNGEN")
+# The retries of lost menu keys (see Programm.menue) are listed through frist.wiederholung: on
+# stderr, and in the file that QUORBEL_WIEDERHOLUNGEN names, which scripts/test shows after the
+# tests.
 
 
 def melde_wiederholung(was):
-    zeile = "%s: %s" % (TEST_LAEUFT, was)
-    print("retry: " + zeile, file=sys.stderr, flush=True)
-    if RETRIES:
-        with open(RETRIES, "a") as protokoll:
-            protokoll.write("qt_atspi_test %s\n" % zeile)
+    fristen.wiederholung("qt_atspi_test %s" % TEST_LAEUFT, was)
 
 
 TEST_LAEUFT = None  # the name of the test that runs
@@ -246,7 +241,7 @@ class Programm:
         Now and then, on a busy machine, the menu bar's Alt shortcut that opens the first menu
         is lost on its way from xdotool through the X server to Qt, with the X focus on the
         window and the window active: no menu opens. That key alone, in that state alone, is
-        pressed once more, and the retry is written to stderr and to RETRIES with the test's
+        pressed once more, and the retry is written to stderr and to the list of retries with the test's
         name; any other key that shows nothing fails the test."""
         xdotool("windowfocus", "--sync", self.fenster)
         warte(self.aktiv, "the window to be active", lage=self.lage)

@@ -19,37 +19,14 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 import frist as fristen
+from prozesse import beende_mit_marke
 
 FRIST = 20  # seconds for a bus to answer
 ENDE_FRIST = 5  # seconds for a process to end after TERM, and after KILL
 MARKE = "QUORBEL_SITZUNG"
 OFFEN = []  # the sessions not yet ended, for `beende_alle`
-
-
-def mit_marke(marke):
-    """The processes of this user whose environment holds `MARKE=marke`: {pid: command}."""
-    eintrag = f"{MARKE}={marke}".encode()
-    ich = os.getuid()
-    gefunden = {}
-    for pid in os.listdir("/proc"):
-        if not pid.isdigit() or int(pid) == os.getpid():
-            continue
-        try:
-            if os.stat(f"/proc/{pid}").st_uid != ich:
-                continue
-            # A zombie's environment reads empty: it has ended and only waits to be reaped.
-            with open(f"/proc/{pid}/environ", "rb") as datei:
-                if eintrag not in datei.read().split(b"\0"):
-                    continue
-            with open(f"/proc/{pid}/cmdline", "rb") as datei:
-                befehl = datei.read().replace(b"\0", b" ").decode(errors="replace").strip()
-        except OSError:  # gone meanwhile
-            continue
-        gefunden[int(pid)] = befehl
-    return gefunden
 
 
 def ernte():
@@ -138,21 +115,7 @@ class Sitzung:
                     continue
         marke = self.umgebung.get(MARKE) if hasattr(self, "umgebung") else None
         if marke:
-            for zeichen in (signal.SIGTERM, signal.SIGKILL):
-                for pid in mit_marke(marke):
-                    try:
-                        os.kill(pid, zeichen)
-                    except OSError:
-                        pass
-                ende = time.monotonic() + ENDE_FRIST
-                while True:
-                    ernte()
-                    if not mit_marke(marke) or time.monotonic() > ende:
-                        break
-                    time.sleep(0.05)
-                if not mit_marke(marke):
-                    break
-            uebrig = mit_marke(marke)
+            uebrig = beende_mit_marke(MARKE, marke, ENDE_FRIST, ernte)
             if uebrig:
                 print(f"sitzung: still running after KILL: {uebrig}", file=sys.stderr, flush=True)
         ernte()
