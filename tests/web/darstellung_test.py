@@ -225,10 +225,13 @@ class SameColoursTest(SeitenTest):
 
     # The suggestion comes selected in the page's own colours of a chosen entry, at 7:1, not in
     # the engine's (Chromium's white on #3367d1 is 5.25:1; WebKit paints the page's #004e92 as
-    # a blend of its own, still above 7:1).
+    # its own blend, (51, 77, 145), where white stands at 8:1). Read in a large font: in the
+    # field's own, a stem may cover no whole pixel, and its brightest shade then depends on where
+    # the engine's smoothing puts it (one machine's was (235, 238, 244), at 6.9:1).
     def test_the_suggestion_selected_in_the_pages_colours(self):
         self.tasten(Keys.F4)
         self.warte_eingabe(1)
+        self.js("document.getElementById('eingabe-feld').style.fontSize = '48px';")
 
         # The dialog is open before a busy engine has painted it: until the picture shows the
         # suggestion, its band is the window's grey alone.
@@ -237,6 +240,7 @@ class SameColoursTest(SeitenTest):
             return (wert, grund, tinte) if grund != tinte else None
 
         wert, grund, tinte = warte(gemalt, "the selected suggestion painted")
+        self.js("document.getElementById('eingabe-feld').style.fontSize = '';")
         self.assertGreaterEqual(wert, 7, f"{tinte} on {grund}")
         self.tasten(Keys.ESCAPE)
         self.warte_ruhe()
