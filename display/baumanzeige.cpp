@@ -2,12 +2,27 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
+
+// Both walks keep their own stack of what is still to visit, in place of the call stack: a chain
+// of sorted keys is as deep as it is long, deeper than a browser's call stack lets a recursion go.
 
 std::int32_t Hoehe(const TBinBaum* baum)
 {
-    if (IstLeer(baum))
-        return 0;
-    return 1 + std::max(Hoehe(Teilbaum(baum, 'L')), Hoehe(Teilbaum(baum, 'R')));
+    std::int32_t hoehe = 0;
+    std::vector<std::pair<const TBinBaum*, std::int32_t>> offen; // a node and its level, from 1
+    if (!IstLeer(baum))
+        offen.emplace_back(baum, 1);
+    while (!offen.empty()) {
+        const auto [knoten, ebene] = offen.back();
+        offen.pop_back();
+        hoehe = std::max(hoehe, ebene);
+        for (const char seite : {'L', 'R'})
+            if (const TBinBaum* kind = Teilbaum(knoten, seite); !IstLeer(kind))
+                offen.emplace_back(kind, ebene + 1);
+    }
+    return hoehe;
 }
 
 std::int32_t Potenz(std::int32_t basis, std::int32_t exponent)
@@ -35,23 +50,41 @@ std::int32_t Versatz(std::int32_t breite, std::int32_t ebene)
 void ZeichneKnoten(const TBinBaum* knoten, TPaintBox& pb, std::int32_t xMitte, std::int32_t ebene,
                    std::int32_t ebenenAbstand)
 {
-    if (IstLeer(knoten))
-        return;
     TCanvas& canvas = pb.Canvas();
-    const std::int32_t y = ebene * ebenenAbstand;
-    if (ebene > 0)
-        canvas.LineTo(xMitte, y);
+    // What is still to do, the next step last: a subtree to draw, or the pen to put back under
+    // a node's text, where the line to its right child starts once its left subtree has moved it.
+    struct TSchritt {
+        const TBinBaum* knoten; // the subtree to draw (not empty); none for the pen's move
+        std::int32_t x;         // its xMitte, or where the pen goes
+        std::int32_t y;         // its level, or where the pen goes
+    };
+    std::vector<TSchritt> offen;
+    if (!IstLeer(knoten))
+        offen.push_back({knoten, xMitte, ebene});
+    while (!offen.empty()) {
+        const TSchritt schritt = offen.back();
+        offen.pop_back();
+        if (schritt.knoten == nullptr) {
+            canvas.MoveTo(schritt.x, schritt.y);
+            continue;
+        }
+        const std::int32_t y = schritt.y * ebenenAbstand;
+        if (schritt.y > 0)
+            canvas.LineTo(schritt.x, y);
 
-    const std::string text = knoten->AlsText();
-    canvas.TextOut(xMitte - canvas.TextWidth(text) / 2, y, text);
-    const std::int32_t unterkante = y + canvas.TextHeight(text);
-    canvas.MoveTo(xMitte, unterkante);
+        const std::string text = schritt.knoten->AlsText();
+        canvas.TextOut(schritt.x - canvas.TextWidth(text) / 2, y, text);
+        const std::int32_t unterkante = y + canvas.TextHeight(text);
+        canvas.MoveTo(schritt.x, unterkante);
 
-    const std::int32_t versatz = Versatz(pb.Width(), ebene);
-    ZeichneKnoten(Teilbaum(knoten, 'L'), pb, xMitte - versatz, ebene + 1, ebenenAbstand);
-    // The left subtree has moved the pen; the line to the right child starts here again.
-    canvas.MoveTo(xMitte, unterkante);
-    ZeichneKnoten(Teilbaum(knoten, 'R'), pb, xMitte + versatz, ebene + 1, ebenenAbstand);
+        // The left subtree from here, the pen back here, then the right subtree.
+        const std::int32_t versatz = Versatz(pb.Width(), schritt.y);
+        if (const TBinBaum* rechts = Teilbaum(schritt.knoten, 'R'); !IstLeer(rechts))
+            offen.push_back({rechts, schritt.x + versatz, schritt.y + 1});
+        offen.push_back({nullptr, schritt.x, unterkante});
+        if (const TBinBaum* links = Teilbaum(schritt.knoten, 'L'); !IstLeer(links))
+            offen.push_back({links, schritt.x - versatz, schritt.y + 1});
+    }
 }
 
 void ZeichneBaum(const TBinBaum* baum, TPaintBox& pb)

@@ -7,6 +7,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -150,6 +151,32 @@ TEST(ZeichneBaumTest, DeepTreeInAWideBoxStaysIn32Bits)
     for (std::size_t ebene = 0; ebene < 40; ++ebene) {
         EXPECT_EQ(mitten[ebene].first, x) << "level " << ebene;
         x += ebene + 2 <= 30 ? (breite >> (ebene + 2)) : 0;
+    }
+}
+
+// Sorted keys give a chain as deep as the tree is large. It is drawn whole, in the same steps
+// a shallow tree is drawn in, at a depth far past what a recursion through its levels would
+// leave of the stack, natively, in the sanitizer build and in WebAssembly alike.
+TEST(ZeichneBaumTest, ChainOfAHundredThousandDrawnWhole)
+{
+    constexpr std::size_t n = 100'000;
+    for (const std::string_view seiten : {"R", "L", "LR"}) {
+        const auto baum = Kette<TIntSuchbaum>(n, seiten);
+        ASSERT_EQ(Hoehe(baum.get()), static_cast<std::int32_t>(n)) << seiten;
+        const Schritte schritte = Zeichne(baum.get(), 800, 600);
+        std::size_t texte = 0, linien = 0;
+        for (const std::string& s : schritte) {
+            texte += s.rfind("TextOut", 0) == 0;
+            linien += s.rfind("LineTo", 0) == 0;
+        }
+        EXPECT_EQ(texte, n) << seiten;
+        EXPECT_EQ(linien, n - 1) << seiten;
+        // The deepest label last: the walk went all the way down.
+        const auto letzter = std::find_if(schritte.rbegin(), schritte.rend(), [](const auto& s) {
+            return s.rfind("TextOut", 0) == 0;
+        });
+        ASSERT_NE(letzter, schritte.rend());
+        EXPECT_TRUE(letzter->ends_with("," + std::to_string(n - 1) + ")")) << *letzter;
     }
 }
 

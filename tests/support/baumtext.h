@@ -50,3 +50,19 @@ bool Fuege(std::unique_ptr<TSuchBaum>& baum, std::unique_ptr<TSuchBaum> neu);
 
 /// Deletes the key of `probe` and returns `gefunden`.
 bool Loesche(std::unique_ptr<TSuchBaum>& baum, const TSuchBaum& probe);
+
+/// A chain of `n` nodes of type `TKnoten`, made from 0 to n - 1, linked directly (not inserted):
+/// `seiten` gives the side of each link in turn. Quick at any depth, as sorted input makes it
+/// ("R") and deeper than a recursion through the levels could walk.
+template <typename TKnoten>
+std::unique_ptr<TSuchBaum> Kette(std::size_t n, std::string_view seiten)
+{
+    std::unique_ptr<TSuchBaum> wurzel = std::make_unique<TKnoten>(0);
+    TBinBaum* ende = wurzel.get();
+    for (std::size_t i = 1; i < n; ++i) {
+        const char seite = seiten[i % seiten.size()];
+        SetzeTeilbaum(*ende, std::make_unique<TKnoten>(static_cast<std::int32_t>(i)), seite);
+        ende = Teilbaum(ende, seite);
+    }
+    return wurzel;
+}

@@ -223,19 +223,6 @@ INSTANTIATE_TEST_SUITE_P(
                      {"~a", "~b", "b", "~e", "e", "~d", "d", "~f", "f", "~c", "c", "a"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-/// A chain of `n` counting nodes; `seiten` gives the side of each link in turn.
-std::unique_ptr<TSuchBaum> Kette(std::size_t n, std::string_view seiten)
-{
-    std::unique_ptr<TSuchBaum> wurzel = std::make_unique<TZaehlknoten>(0);
-    TBinBaum* ende = wurzel.get();
-    for (std::size_t i = 1; i < n; ++i) {
-        const char seite = seiten[i % seiten.size()];
-        SetzeTeilbaum(*ende, std::make_unique<TZaehlknoten>(static_cast<int>(i)), seite);
-        ende = Teilbaum(ende, seite);
-    }
-    return wurzel;
-}
-
 // Sorted input makes a chain as deep as the tree is large. A million levels are far more than
 // the stack holds for a release by recursion, in the sanitizer build, natively and in
 // WebAssembly alike.
@@ -244,7 +231,7 @@ TEST(FreigabeTest, ReleasesAChainOfAMillionNodes)
     constexpr std::size_t n = 1'000'000;
     for (const std::string_view seiten : {"L", "R", "LR"}) {
         ASSERT_EQ(TZaehlknoten::Lebend(), 0);
-        auto baum = Kette(n, seiten);
+        auto baum = Kette<TZaehlknoten>(n, seiten);
         ASSERT_EQ(TZaehlknoten::Lebend(), static_cast<int>(n)) << seiten;
         baum.reset();
         EXPECT_EQ(TZaehlknoten::Lebend(), 0) << seiten;

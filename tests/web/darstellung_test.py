@@ -280,6 +280,43 @@ class SameColoursTest(SeitenTest):
         self.assertEqual(zeilen[0], zeilen[1], "rows of ink of the root's label, and of the same text with room above it")
 
 
+class DeepTreeTest(SeitenTest):
+    """A tree as deep as it is long, the chain that sorted keys give, drawn whole: every label
+    and every line, and the tree's text for a screen reader, in every engine. A recursion
+    through the levels would run out of the browser's call stack long before."""
+
+    TIEFE = 10000  # as deep as the desktop windows' deepest tree in their tests
+
+    @property
+    def seite(self):
+        return Lauf.pruefstand
+
+    # Counts the labels and lines the page draws while `arguments[0]` runs, and what it threw.
+    ZAEHLE = """
+        const P = CanvasRenderingContext2D.prototype, text = P.fillText, linie = P.lineTo;
+        const n = {texte: 0, linien: 0, fehler: null};
+        P.fillText = function (...a) { n.texte++; return text.apply(this, a); };
+        P.lineTo = function (...a) { n.linien++; return linie.apply(this, a); };
+        try { new Function(arguments[0])(); } catch (e) { n.fehler = String(e); }
+        finally { P.fillText = text; P.lineTo = linie; }
+        return n;"""
+
+    def test_a_chain_of_ten_thousand_drawn_whole(self):
+        n = self.TIEFE
+        gezaehlt = self.js(self.ZAEHLE, f"Module._quorbel_test_kette({n});")
+        self.assertEqual(gezaehlt, {"texte": n, "linien": n - 1, "fehler": None})
+
+        # A pupil's insert into that tree draws it again, with the new node, and tells the
+        # screen reader the new tree.
+        self.js("const P = CanvasRenderingContext2D.prototype;"
+                "const text = P.fillText; window.__texte = 0;"
+                "P.fillText = function (...a) { __texte++; return text.apply(this, a); };")
+        self.fuege_ein("0")
+        self.assertEqual(self.js("return __texte"), n + 1)
+        self.assertTrue(self.js("return document.getElementById('baumtext').textContent")
+                        .startswith("Integer-Baum: 1 (links 0, rechts 2 (rechts 3 "))
+
+
 class FocusFrameTest(SeitenTest):
     """The keyboard's focus on the diagram is a dotted rectangle in the frame round it: visible,
     and over none of the picture, not over the root's label at the top ("Äpfel", its dots

@@ -8,6 +8,7 @@
 #include "support/befehlsfaelle.h"
 #include "support/menueerwartung.h"
 
+#include "keys/suchbaumarten.h"
 #include "platform/win1252.h"
 #include "ui/baumformular.h"
 
@@ -109,6 +110,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_ausgang(int zeile, cons
             gesehen.art = a;
     antwort = AusgangAbweichung(fall, gesehen, Win1252ZuUtf8(BaumText(F_Baum->suchbaum.get())));
     return antwort.c_str();
+}
+
+/// Gives the window an integer tree of the keys 1 to `n` inserted in ascending order, a chain as
+/// deep as it is long, and draws it as the menu's "Aktualisieren" does.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_test_kette(int n)
+{
+    F_Baum->baumart = TBaumart::Integer;
+    F_Baum->suchbaum.reset();
+    for (int i = 1; i <= n; ++i)
+        Fuege(F_Baum->suchbaum, std::make_unique<TIntSuchbaum>(i));
+    F_Baum->mi_aktualClick();
 }
 
 /// The conformance table as JSON: one object per row with the fields of TBefehlsfall, its texts
