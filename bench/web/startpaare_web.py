@@ -1,24 +1,24 @@
 #!/usr/bin/python3
-"""The start-up of quorbel's page in headless Chromium beside a bare page, and its size.
+"""The start-up of quorbel's page beside a bare page, in headless Chromium or in WebKitGTK's
+MiniBrowser, and its size.
 
-    startpaare_web.py QUORBEL_HTML [PAIRS]
+    startpaare_web.py [--engine chromium|webkitgtk] QUORBEL_HTML [PAIRS]
 
 The bare page is quorbel's page without the program, made here before the first pair: the page
 itself (backends/web/seite.html, its style sheet, icons and dialogs), with the menu bar's markup
 as the program builds it and the icons as the build puts them in (both read from quorbel.html
-once it is up), an empty canvas filled with the
-window's colour by a few lines of script in the program's place, and a policy that allows that
-script and the style sheet inline, there being no hashes to fill in. Both are opened from file:
-in one headless Chromium, in a viewport of 1280 x 800, each after about:blank, in pairs (default
-40, after 3 pairs to warm up) whose order turns every pair, so that neither page always goes
-first.
+once it is up), an empty canvas filled with the window's colour by a few lines of script in the
+program's place, and a policy that allows that script and the style sheet inline, there being no
+hashes to fill in. Both are opened from file: in one browser (Chromium headless, the default;
+WebKitGTK on the X screen of DISPLAY), in a viewport of 1280 x 800, each after about:blank, in
+pairs (default 40, after 3 pairs to warm up) whose order turns every pair, so that neither page
+always goes first.
 
 What is timed, inside the page, from its navigation's start (performance.timeOrigin): the first
 frame after the canvas was first filled, i.e. the time of the first requestAnimationFrame
-callback after the first fillRect on the canvas #baum. An instrument, put into every document
-before its own scripts by the DevTools protocol (Page.addScriptToEvaluateOnNewDocument, which
-the pages' policy does not stop), notes it; the pages are not changed. Chromium's first
-contentful paint is printed beside it.
+callback after the first fillRect on the canvas #baum. An instrument notes it: the first script
+of both pages, put into copies of them before the policy, which therefore does not apply to it;
+they are otherwise as built. The engine's first contentful paint is printed beside it.
 
 Prints the medians of both pages, the median of the pairs' ratios (quorbel over bare), and the
 size of quorbel.html as it is and compressed by gzip -9, each beside its goal. A benchmark, not
@@ -32,12 +32,16 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent.parent / "tests" / "support"))
+WURZEL = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(WURZEL / "tests" / "support"))
 import warten  # noqa: E402
 from chromium import CHROMEDRIVER, CHROMIUM, CHROMIUM_FUER_TESTS  # noqa: E402
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+WEBKITWEBDRIVER = "/usr/bin/WebKitWebDriver"
 
 FRIST = 30
 
@@ -45,7 +49,7 @@ ZIEL_START = 1.1
 ZIEL_GROESSE = 1_000_000
 ZIEL_GZIP = 400_000
 
-INSTRUMENT = """
+INSTRUMENT = """<script>
 (() => {
   const fuellen = CanvasRenderingContext2D.prototype.fillRect;
   let gefuellt = false;
@@ -57,9 +61,10 @@ INSTRUMENT = """
     return fuellen.apply(this, argumente);
   };
 })();
-"""
+</script>"""
 
-SEITE = pathlib.Path(__file__).resolve().parents[2] / "backends" / "web" / "seite.html"
+SEITE = WURZEL / "backends" / "web" / "seite.html"
+ZEICHENSATZ = '<meta charset="utf-8">'
 
 # What quorbel's page does once its program has built the window, and nothing else: the canvas
 # at the screen's pixel ratio, filled with the window's colour, and the keyboard on the diagram.
@@ -77,10 +82,12 @@ BASIS_SKRIPT = """<script>
 })();
 </script>"""
 
+# The first frame, and the first contentful paint where the engine reports one.
 MESSUNG = """
 const fcp = performance.getEntriesByName('first-contentful-paint');
-return window.__erstesBild === undefined || fcp.length === 0 ? null
-  : [window.__erstesBild, fcp[0].startTime];
+if (window.__erstesBild === undefined) return null;
+if (!('PerformancePaintTiming' in window)) return [window.__erstesBild, null];
+return fcp.length === 0 ? null : [window.__erstesBild, fcp[0].startTime];
 """
 
 
@@ -88,10 +95,15 @@ def warte(bedingung, was):
     return warten.warte(bedingung, was, FRIST, pause=0.005)
 
 
-def ersetze(text, alt, neu):
+def ersetze(text, alt, neu, woher=SEITE):
     if text.count(alt) != 1:
-        sys.exit(f"{SEITE}: expected {alt!r} once, to make the bare page")
+        sys.exit(f"{woher}: expected {alt!r} once")
     return text.replace(alt, neu)
+
+
+def mit_instrument(html, woher):
+    """The page with the instrument as its first script, before its policy."""
+    return ersetze(html, ZEICHENSATZ, ZEICHENSATZ + INSTRUMENT, woher)
 
 
 def basisseite(d, quorbel, ziel):
@@ -111,7 +123,7 @@ def basisseite(d, quorbel, ziel):
     html = ersetze(html, '<div id="seite" hidden>', '<div id="seite">')
     html = ersetze(html, 'aria-label="Menüleiste"></ul>', 'aria-label="Menüleiste">' + menue + "</ul>")
     html = ersetze(html, "{{{ SCRIPT }}}", BASIS_SKRIPT)
-    ziel.write_text(html, encoding="utf-8")
+    ziel.write_text(mit_instrument(html, SEITE), encoding="utf-8")
 
 
 def starte(d, seite):
@@ -120,24 +132,51 @@ def starte(d, seite):
     return warte(lambda: d.execute_script(MESSUNG), f"the first frame of {seite.name}")
 
 
-def main():
-    if len(sys.argv) not in (2, 3):
-        sys.exit(__doc__)
-    quorbel = pathlib.Path(sys.argv[1]).resolve()
-    paare = int(sys.argv[2]) if len(sys.argv) == 3 else 40
-
-    profil = tempfile.mkdtemp(prefix="quorbel-start-")
-    basis = pathlib.Path(profil) / "start_basis.html"
+def chromium(profil):
     optionen = webdriver.ChromeOptions()
     optionen.binary_location = CHROMIUM
     for argument in ("--headless=new", *CHROMIUM_FUER_TESTS, "--user-data-dir=" + profil):
         optionen.add_argument(argument)
     d = webdriver.Chrome(service=Service(CHROMEDRIVER), options=optionen)
+    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                      {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+    return d
+
+
+def webkitgtk(profil):
+    from selenium.webdriver.webkitgtk.options import Options
+    optionen = Options()
+    optionen.binary_location = MINIBROWSER
+    optionen.add_argument("--automation")
+    # One kept connection: WebKitWebDriver keeps a socket open for every connection closed.
+    d = webdriver.WebKitGTK(executable_path=WEBKITWEBDRIVER, options=optionen, keep_alive=True)
+    rand = d.execute_script("return [outerWidth - innerWidth, outerHeight - innerHeight]")
+    d.set_window_rect(width=1280 + rand[0], height=800 + rand[1])
+    return d
+
+
+MASCHINEN = {"chromium": ("headless Chromium", chromium), "webkitgtk": ("WebKitGTK", webkitgtk)}
+
+
+def main():
+    argumente = sys.argv[1:]
+    maschine = "chromium"
+    if argumente[:1] == ["--engine"] and len(argumente) >= 2:
+        maschine, argumente = argumente[1], argumente[2:]
+    if maschine not in MASCHINEN or len(argumente) not in (1, 2):
+        sys.exit(__doc__)
+    quorbel_html = pathlib.Path(argumente[0]).resolve()
+    paare = int(argumente[1]) if len(argumente) == 2 else 40
+    name, starte_maschine = MASCHINEN[maschine]
+
+    profil = tempfile.mkdtemp(prefix="quorbel-start-")
+    basis = pathlib.Path(profil) / "start_basis.html"
+    quorbel = pathlib.Path(profil) / quorbel_html.name
+    quorbel.write_text(mit_instrument(quorbel_html.read_text(encoding="utf-8"), quorbel_html),
+                       encoding="utf-8")
+    d = starte_maschine(profil)
     try:
-        d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                          {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
-        basisseite(d, quorbel, basis)
-        d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": INSTRUMENT})
+        basisseite(d, quorbel_html, basis)
         zeiten = {quorbel: [], basis: []}
         for paar in range(-3, paare):
             reihenfolge = (quorbel, basis) if paar % 2 == 0 else (basis, quorbel)
@@ -153,16 +192,17 @@ def main():
         return statistics.median(m[i] for m in zeiten[seite])
 
     verhaeltnis = statistics.median(q[0] / b[0] for q, b in zip(zeiten[quorbel], zeiten[basis]))
-    print(f"start-up in headless Chromium, {paare} pairs, the order turned every pair")
+    print(f"start-up in {name}, {paare} pairs, the order turned every pair")
     print(f"  first frame after the canvas is filled: quorbel.html {median(quorbel, 0):.1f} ms, "
           f"bare page {median(basis, 0):.1f} ms (medians)")
     print(f"  ratio, median of the pairs: {verhaeltnis:.2f} "
           f"(goal at most {ZIEL_START}: {'met' if verhaeltnis <= ZIEL_START else 'missed'})")
-    print(f"  first contentful paint: quorbel.html {median(quorbel, 1):.1f} ms, "
-          f"bare page {median(basis, 1):.1f} ms (medians)")
+    if zeiten[quorbel][0][1] is not None:
+        print(f"  first contentful paint: quorbel.html {median(quorbel, 1):.1f} ms, "
+              f"bare page {median(basis, 1):.1f} ms (medians)")
 
-    groesse = quorbel.stat().st_size
-    gepackt = len(subprocess.run(["gzip", "-9", "-c", str(quorbel)], check=True,
+    groesse = quorbel_html.stat().st_size
+    gepackt = len(subprocess.run(["gzip", "-9", "-c", str(quorbel_html)], check=True,
                                  capture_output=True).stdout)
     print(f"size of quorbel.html: {groesse} bytes "
           f"(goal at most {ZIEL_GROESSE}: {'met' if groesse <= ZIEL_GROESSE else 'missed'}), "
