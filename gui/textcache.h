@@ -9,8 +9,9 @@
 /// the start of a drawing once they outnumber twice the texts of the last drawing (plus a small
 /// allowance), so the cache stays proportional to the tree on the screen.
 ///
-/// Why a cache, and why this one: shaping a text for its width costs nearly half as much as
-/// drawing it, and a drawing asks for each text twice (its width, then the text itself). A
+/// Why a cache, and why this one: shaping a text for its width costs much of what drawing it
+/// does (bench/zeichnen_bench.cpp, its texts new or kept), and a drawing asks for each text
+/// twice (its width, then the text itself). A
 /// command changes one node and draws the whole tree anew, so a drawing mostly asks for the
 /// texts of the drawing before, in the same order. The cache therefore keeps that order and
 /// looks for each text first where the last drawing went on, which for a large tree is much

@@ -30,7 +30,7 @@ VergleicheNachVollerPruefung(const Art& selbst, const TSuchBaum& andere, Verglei
 /// one class can have several type_info objects across shared objects. And the full check is
 /// called last, doing the comparison itself: a check that returned to the comparison would
 /// make every call keep `selbst` safe across it, at the cost of saving a register on the
-/// usual path too (about 8 % more instructions in a descent).
+/// usual path too (bench/kern_bench.cpp measures the descent).
 template <typename Art, typename Vergleich>
 requires std::is_final_v<Art>
 bool Vergleiche(const Art& selbst, const TSuchBaum& andere, Vergleich vergleich)

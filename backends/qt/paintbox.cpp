@@ -12,8 +12,8 @@
 // The picture is made only when something is drawn on it or it is read. Until then the box
 // is cleared, and the paint event fills it with the window colour directly, which looks the
 // same. A maximized window needs a picture of 8 MB at 1920 x 1080; allocating and filling it
-// before the first paint, only to show the window colour, cost start-up about a fifth of a
-// bare window's time.
+// before the first paint, only to show the window colour, made the start-up markedly slower
+// than a bare window's (bench/start_quorbel.cpp beside bench/start_basis.cpp, scripts/bench).
 
 TNativPaintBox::TNativPaintBox(QWidget* parent)
     : QWidget(parent), texte(std::make_unique<TQtTextCache>(font()))
@@ -58,7 +58,7 @@ void TNativPaintBox::SchaffeBild() const
 }
 
 // The painter stays open between drawing calls: one opened per call made drawing a large
-// tree a quarter slower.
+// tree slower (bench/zeichnen_bench.cpp).
 QPainter* TNativPaintBox::Maler()
 {
     if (!maler.isActive()) {

@@ -12,11 +12,13 @@
 namespace {
 
 // Creating the window renders its icon for the window manager at four sizes. With the SVG
-// engine that loads the engine's plugin and draws the picture four times, about 9 % of the
-// instructions a bare window takes to start; decoding four PNG files instead still costs
-// a third of that, mostly in finding an image reader. The same four pictures, rendered by the
-// SVG engine while building (backends/qt/symbolbilder.cpp), are served here as bare pixels;
-// any other size, mode or state is left to the SVG engine, loaded when first asked.
+// engine that loads the engine's plugin and draws the picture four times, a large part of
+// what a bare window takes to start; decoding four PNG files instead still costs much of
+// that, mostly in finding an image reader (the start-up beside a bare window:
+// bench/start_quorbel.cpp, bench/startpaare.py, scripts/bench). The same four pictures,
+// rendered by the SVG engine while building (backends/qt/symbolbilder.cpp), are served here
+// as bare pixels; any other size, mode or state is left to the SVG engine, loaded when first
+// asked.
 class TSymbolEngine : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand) override

@@ -3,7 +3,8 @@
 /// systems, looked up at their first use instead of imported. Every DLL a program imports is
 /// loaded and initialized before its first line runs. Under Wine that put COM (ole32.dll with
 /// combase.dll and rpcrt4.dll), normaliz.dll and comctl32.dll, which registers all its window
-/// classes when it is loaded, into the start-up: an eighth more time than a bare window takes.
+/// classes when it is loaded, into the start-up, well beyond a bare window's (bench/win32/,
+/// scripts/windows bench).
 /// Systemfunktionen below is the one table of them; nothing else loads a DLL.
 
 #include "backends/win32/win32.h"
