@@ -1,6 +1,10 @@
 #include "gui/anwendung.h"
 
+#include "gui/backend.h"
+
 #include <stdexcept>
+
+TApplication::TApplication(int& argc, char** argv) : TApplication(ErzeugePlattform(argc, argv)) {}
 
 TApplication::TApplication(std::unique_ptr<TPlattform> plattform)
     : plattform(std::move(plattform)), eingesetzt(this->plattform->Dialoge())
@@ -18,11 +22,4 @@ int TApplication::Run()
     return plattform->Run(formulare.front()->Fenster());
 }
 
-std::string TitelAus(std::string_view dateiname)
-{
-    if (dateiname.empty())
-        return "quorbel";
-    const std::size_t punkt = dateiname.find_last_of('.');
-    return std::string(punkt != std::string_view::npos && punkt > 0 ? dateiname.substr(0, punkt)
-                                                                    : dateiname);
-}
+std::string TApplication::Title() { return TitelAus(Programmdatei()); }

@@ -1,8 +1,7 @@
 #pragma once
 /// The application object: it creates the forms, installs the real dialogs for the program's
-/// calls and runs the event loop. Free of any toolkit: each backend gives it its platform and
-/// its title (backends/qt/, backends/win32/, backends/web/anwendung.cpp), and a program links
-/// one.
+/// calls and runs the event loop. Free of any toolkit: it takes its platform and the program
+/// file's name from the one backend a program links, through gui/backend.h.
 
 #include "gui/dialoge.h"
 #include "gui/form.h"
@@ -20,8 +19,8 @@ std::string TitelAus(std::string_view dateiname);
 
 class TApplication {
 public:
-    /// The program takes no command line: of `argv` only the program's name is used. Each
-    /// backend defines it, handing its platform to the constructor below.
+    /// The program takes no command line: of `argv` only the program's name is used. The
+    /// platform is the backend's (ErzeugePlattform, gui/backend.h).
     TApplication(int& argc, char** argv);
     ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -42,8 +41,8 @@ public:
     /// returns the program's exit status.
     int Run();
 
-    /// The application's title, the caption of its message boxes: the program file's name,
-    /// in Windows-1252.
+    /// The application's title, the caption of its message boxes: TitelAus of the program
+    /// file's name as the backend gives it (Programmdatei, gui/backend.h), in Windows-1252.
     static std::string Title();
 
     /// What a backend gives the application.

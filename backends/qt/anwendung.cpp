@@ -1,4 +1,4 @@
-#include "gui/anwendung.h"
+#include "gui/backend.h"
 
 #include "backends/qt/dialoge.h"
 #include "backends/qt/fenster.h"
@@ -50,9 +50,10 @@ private:
 
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv)
-    : TApplication(std::make_unique<TQtPlattform>(argc, argv))
+std::unique_ptr<TApplication::TPlattform> ErzeugePlattform(int& argc, char** argv)
 {
+    return std::make_unique<TQtPlattform>(argc, argv);
 }
 
-std::string TApplication::Title() { return AusQString(QCoreApplication::applicationName()); }
+/// Qt's name for the application: the name the program was started by, without its folder.
+std::string Programmdatei() { return AusQString(QCoreApplication::applicationName()); }

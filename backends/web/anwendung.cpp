@@ -1,4 +1,4 @@
-#include "gui/anwendung.h"
+#include "gui/backend.h"
 
 #include "backends/web/dialoge.h"
 #include "backends/web/fenster.h"
@@ -25,10 +25,14 @@ public:
 
 } // namespace
 
-TApplication::TApplication(int&, char**) : TApplication(std::make_unique<TWebPlattform>()) {}
+std::unique_ptr<TApplication::TPlattform> ErzeugePlattform(int&, char**)
+{
+    return std::make_unique<TWebPlattform>();
+}
 
-std::string TApplication::Title()
+/// The page's file name, from its address.
+std::string Programmdatei()
 {
     const TJsBlock name(Seite_Programmname());
-    return TitelAus(Utf16ZuWin1252(name.Ansicht()));
+    return Utf16ZuWin1252(name.Ansicht());
 }

@@ -1,4 +1,4 @@
-#include "gui/anwendung.h"
+#include "gui/backend.h"
 
 #include "backends/win32/dialoge.h"
 #include "backends/win32/fenster.h"
@@ -32,9 +32,13 @@ public:
 
 } // namespace
 
-TApplication::TApplication(int&, char**) : TApplication(std::make_unique<TWin32Plattform>()) {}
+std::unique_ptr<TApplication::TPlattform> ErzeugePlattform(int&, char**)
+{
+    return std::make_unique<TWin32Plattform>();
+}
 
-std::string TApplication::Title()
+/// The name of the program's module, the .exe.
+std::string Programmdatei()
 {
     std::wstring pfad(MAX_PATH, L'\0');
     for (;;) {
@@ -45,5 +49,5 @@ std::string TApplication::Title()
         }
         pfad.resize(pfad.size() * 2);
     }
-    return TitelAus(AusUtf16(pfad.substr(pfad.find_last_of(L"\\/") + 1)));
+    return AusUtf16(pfad.substr(pfad.find_last_of(L"\\/") + 1));
 }
