@@ -144,7 +144,7 @@ TEST(OutcomeCheckTest, TellsEveryDifference)
     };
     for (const TFall& f : faelle)
         EXPECT_EQ(AusgangAbweichung(Zeile(f.zeile), f.gesehen, f.baum).empty(), f.passt)
-            << f.zeile << " " << Artname(f.gesehen.art) << " " << f.gesehen.meldung << " "
+            << f.zeile << " " << Wertname(f.gesehen.art) << " " << f.gesehen.meldung << " "
             << f.baum;
 }
 
