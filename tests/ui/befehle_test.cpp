@@ -102,7 +102,7 @@ TEST_P(CommandTest, DialogsTreeAndOutcome)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandTest, testing::ValuesIn(Befehlsfaelle()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Zeilenname);
 
 const TBefehlsfall& Zeile(std::string_view name)
 {

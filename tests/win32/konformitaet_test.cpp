@@ -155,6 +155,6 @@ TEST_P(KonformitaetTest, TheRowsTreeAndOutcome)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KonformitaetTest, testing::ValuesIn(Befehlsfaelle()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Zeilenname);
 
 } // namespace
