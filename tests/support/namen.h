@@ -30,14 +30,14 @@ constexpr bool Eindeutig(const TName<E> (&namen)[N])
     return true;
 }
 
-/// The name of `wert`; "?" for a value the table lacks.
+/// The name of `wert`; `sonst` for a value the table lacks.
 template <typename E, std::size_t N>
-constexpr const char* NameIn(const TName<E> (&namen)[N], E wert)
+constexpr const char* NameIn(const TName<E> (&namen)[N], E wert, const char* sonst = "?")
 {
     for (const TName<E>& n : namen)
         if (n.wert == wert)
             return n.name;
-    return "?";
+    return sonst;
 }
 
 /// The value named `name`, if the table has it.
