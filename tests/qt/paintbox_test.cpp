@@ -172,8 +172,7 @@ void TestQtPaintBox::drawsTheTreeByTheLayout()
                      qPrintable(QStringLiteral("no line near %1,%2").arg(xi).arg(y)));
         }
         // The line runs up to the child's cell, whose top row (above the glyphs) covers its end.
-        const int xOben =
-            qRound(s.bis.x - double(s.bis.x - s.von.x) / (s.bis.y - s.von.y));
+        const int xOben = qRound(s.bis.x - double(s.bis.x - s.von.x) / (s.bis.y - s.von.y));
         QVERIFY(Dunkel(bild, xOben - 1, 149) || Dunkel(bild, xOben, 149) ||
                 Dunkel(bild, xOben + 1, 149));
         QVERIFY(IstFarbe(bild, s.bis.x, 150, fenster));

@@ -41,11 +41,13 @@ struct TWirkung {
 };
 
 /// The kinds of effect in lower case, as the page's JSON names them.
-inline constexpr TName<TWirkung::TArt> Wirkungsnamen[]{
-    {TWirkung::Menue, "menue"},           {TWirkung::Trenner, "trenner"},
-    {TWirkung::Nachricht, "nachricht"},   {TWirkung::Eingabe, "eingabe"},
-    {TWirkung::Baumart, "baumart"},       {TWirkung::Gezeichnet, "gezeichnet"},
-    {TWirkung::Geschlossen, "geschlossen"}};
+inline constexpr TName<TWirkung::TArt> Wirkungsnamen[]{{TWirkung::Menue, "menue"},
+                                                       {TWirkung::Trenner, "trenner"},
+                                                       {TWirkung::Nachricht, "nachricht"},
+                                                       {TWirkung::Eingabe, "eingabe"},
+                                                       {TWirkung::Baumart, "baumart"},
+                                                       {TWirkung::Gezeichnet, "gezeichnet"},
+                                                       {TWirkung::Geschlossen, "geschlossen"}};
 constexpr const auto& Namen(TWirkung::TArt) { return Wirkungsnamen; }
 static_assert(Eindeutig(Wirkungsnamen));
 

@@ -13,7 +13,10 @@
 #include <string_view>
 
 template <typename T>
-concept TBenannteZeile = requires(const T& zeile) { std::string_view(zeile.name); };
+concept TBenannteZeile = requires(const T& zeile)
+{
+    std::string_view(zeile.name);
+};
 
 template <TBenannteZeile T>
 void PrintTo(const T& zeile, std::ostream* aus)

@@ -101,8 +101,7 @@ TEST_P(CommandTest, DialogsTreeAndOutcome)
     EXPECT_EQ(AusgangAbweichung(fall, enden.front(), Win1252ZuUtf8(BaumText(suchbaum.get()))), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CommandTest, testing::ValuesIn(Befehlsfaelle()),
-                         Zeilenname);
+INSTANTIATE_TEST_SUITE_P(Table, CommandTest, testing::ValuesIn(Befehlsfaelle()), Zeilenname);
 
 const TBefehlsfall& Zeile(std::string_view name)
 {

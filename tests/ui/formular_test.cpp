@@ -160,8 +160,8 @@ TEST_F(BaumformularTest, PlaceholdersChangeNothing)
           "mi_balH", "mi_balG", "mi_anzknoten", "mi_weg"}) {
         dialoge.protokoll.clear();
         ASSERT_TRUE(fenster.Waehle(name));
-        EXPECT_EQ(dialoge.protokoll,
-                  std::vector<std::string>{Utf8ZuWin1252("Nachricht " + Menueerwartung(name).wirkung.text)});
+        EXPECT_EQ(dialoge.protokoll, std::vector<std::string>{Utf8ZuWin1252(
+                                         "Nachricht " + Menueerwartung(name).wirkung.text)});
     }
     EXPECT_EQ(form.baumart, TBaumart::String);
     EXPECT_EQ(TZaehlknoten::Lebend(), 3);
