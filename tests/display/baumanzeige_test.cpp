@@ -3,6 +3,8 @@
 
 #include "display/baumanzeige.h"
 
+#include "support/zeilen.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -13,6 +15,8 @@
 #include <limits>
 
 namespace {
+
+using ::PrintTo; // a row prints as its name (support/zeilen.h)
 
 using Schritte = std::vector<std::string>;
 
@@ -62,8 +66,6 @@ struct Form {
 };
 
 /// Names the row in test output instead of dumping its bytes.
-void PrintTo(const Form& fall, std::ostream* aus) { *aus << fall.name; }
-
 class ZeichneBaumShapeTest : public testing::TestWithParam<Form> {};
 
 TEST_P(ZeichneBaumShapeTest, Steps)
@@ -105,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
               "MoveTo(25,161)", "MoveTo(25,161)", "MoveTo(50,16)", "LineTo(75,145)",
               "TextOut(72,145,3)", "MoveTo(75,161)", "MoveTo(75,161)", "LineTo(87,290)",
               "TextOut(84,290,4)", "MoveTo(87,306)", "MoveTo(87,306)"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Zeilenname);
 
 /// The centres of the texts, in drawing order, from the recorded TextOut calls of one-digit
 /// or longer integer texts (7 pixels a character).

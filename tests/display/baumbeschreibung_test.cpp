@@ -5,6 +5,8 @@
 #include "platform/win1252.h"
 #include "ui/baumarten.h"
 
+#include "support/zeilen.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +16,8 @@
 
 namespace {
 
+using ::PrintTo; // a row prints as its name (support/zeilen.h)
+
 struct TBeschreibungsfall {
     const char* name;
     TBaumart art;
@@ -21,8 +25,6 @@ struct TBeschreibungsfall {
     std::size_t hoechstens;
     const char* beschreibung; // UTF-8
 };
-
-void PrintTo(const TBeschreibungsfall& fall, std::ostream* aus) { *aus << fall.name; }
 
 class DescriptionTest : public testing::TestWithParam<TBeschreibungsfall> {};
 
@@ -70,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         TBeschreibungsfall{"CutAfterTheKind", I, {50}, 14, "Integer-Baum: …"},
         TBeschreibungsfall{"CutAfterTheKindEmpty", TBaumart::String, {}, 13, "String-Baum: …"},
         TBeschreibungsfall{"CutWithinTheKind", I, {50}, 5, "Integ…"}),
-    [](const testing::TestParamInfo<TBeschreibungsfall>& info) { return info.param.name; });
+    Zeilenname);
 
 // Keys inserted in order make a list 3000 levels deep: the description reads only the top of
 // it, and within the cap.

@@ -5,12 +5,16 @@
 
 #include "gui/eingabe.h"
 
+#include "support/zeilen.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
 namespace {
+
+using ::PrintTo; // a row prints as its name (support/zeilen.h)
 
 std::u16string Baeume(std::size_t n)
 {
@@ -25,8 +29,6 @@ struct TZeile {
     std::u16string eingefuegt;
     std::u16string zeile;
 };
-
-void PrintTo(const TZeile& fall, std::ostream* aus) { *aus << fall.name; }
 
 class EineZeileTest : public testing::TestWithParam<TZeile> {};
 
@@ -55,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TZeile{"BlanksAtTheEndStay", u"ab  \n", u"ab  "},
                     TZeile{"CharactersBeyondAsciiUntouched", u"Gr\u00FC\u00DFe \U0001F333",
                            u"Gr\u00FC\u00DFe \U0001F333"}),
-    [](const testing::TestParamInfo<TZeile>& info) { return std::string(info.param.name); });
+    Zeilenname);
 
 TEST(ZeichenzahlTest, APairIsOneCharacter)
 {
@@ -117,8 +119,6 @@ struct TAenderung {
     TFeld feld;
 };
 
-void PrintTo(const TAenderung& fall, std::ostream* aus) { *aus << fall.name; }
-
 class AenderungTest : public testing::TestWithParam<TAenderung> {};
 
 TEST_P(AenderungTest, TheFieldAsTheRuleMakesIt)
@@ -151,15 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TAenderung{"PrefilledText", u"", u"123", 3, {u"123", 3}},
                     TAenderung{"UnchangedText", u"123", u"123", 1, {u"123", 1}},
                     TAenderung{"CaretPastTheEnd", u"", u"\t", 9, {u" ", 1}}),
-    [](const testing::TestParamInfo<TAenderung>& info) { return std::string(info.param.name); });
+    Zeilenname);
 
 struct TAntwort {
     const char* name;
     std::u16string feld;
     std::string antwort;
 };
-
-void PrintTo(const TAntwort& fall, std::ostream* aus) { *aus << fall.name; }
 
 class AntwortTest : public testing::TestWithParam<TAntwort> {};
 
@@ -196,6 +194,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TAntwort{"GreekQuestionMark", u"\u037E", ";"},
                     TAntwort{"UndefinedBytesCharacters", u"\u0081\u008D\u008F\u0090\u009D",
                              "?????"}),
-    [](const testing::TestParamInfo<TAntwort>& info) { return std::string(info.param.name); });
+    Zeilenname);
 
 } // namespace

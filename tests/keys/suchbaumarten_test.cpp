@@ -3,6 +3,8 @@
 #include "keys/suchbaumarten.h"
 #include "platform/sysutils.h"
 
+#include "support/zeilen.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,6 +13,8 @@
 #include <string>
 
 namespace {
+
+using ::PrintTo; // a row prints as its name (support/zeilen.h)
 
 // ---- TStr20 ------------------------------------------------------------------------------
 
@@ -21,8 +25,6 @@ struct TextPaar {
 };
 
 /// Names the row in test output instead of dumping its bytes.
-void PrintTo(const TextPaar& fall, std::ostream* aus) { *aus << fall.name; }
-
 class TStr20OrderTest : public testing::TestWithParam<TextPaar> {};
 
 TEST_P(TStr20OrderTest, FirstIsSmaller)
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextPaar{"PrefixBeforeNul", "ab", std::string("ab\0", 3)},
         TextPaar{"NulInside", std::string("a\0b", 3), "a\x01"},
         TextPaar{"DifferenceInLastWord", std::string(19, 'x') + "a", std::string(19, 'x') + "b"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Zeilenname);
 
 TEST(TStr20Test, KeepsTheFirstTwentyCharacters)
 {
@@ -88,8 +90,6 @@ struct Vergleich {
 };
 
 /// Names the row in test output instead of dumping its bytes.
-void PrintTo(const Vergleich& fall, std::ostream* aus) { *aus << fall.name; }
-
 template <typename Art, typename... Args>
 std::function<std::unique_ptr<TSuchBaum>()> Neu(Args... args)
 {
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         Vergleich{"AddressCutToTwenty", A("aaaaaaaaaaaaaaaaaaaaX", "v", "1", "o"),
                   A("aaaaaaaaaaaaaaaaaaaaY", "v", "1", "o"), true, false},
         Vergleich{"AddressAllEmpty", A("", "", "", ""), A("", "", "", ""), true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Zeilenname);
 
 TEST(ComparisonTest, EveryOtherKindRaisesInvalidCast)
 {

@@ -1,5 +1,7 @@
 #include "platform/sysutils.h"
 
+#include "support/zeilen.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,6 +13,8 @@
 
 namespace {
 
+using ::PrintTo; // a row prints as its name (support/zeilen.h)
+
 struct Umwandlung {
     const char* name;
     std::string text;
@@ -18,8 +22,6 @@ struct Umwandlung {
 };
 
 /// Names the row in test output instead of dumping its bytes.
-void PrintTo(const Umwandlung& fall, std::ostream* aus) { *aus << fall.name; }
-
 class StrToIntTest : public testing::TestWithParam<Umwandlung> {};
 
 TEST_P(StrToIntTest, AcceptsExactlyTheGrammar)
@@ -74,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "2",
                                3),
                    std::nullopt}),
-    [](const testing::TestParamInfo<Umwandlung>& info) { return std::string(info.param.name); });
+    Zeilenname);
 
 TEST(IntToStrTest, DecimalForm)
 {

@@ -1,5 +1,7 @@
 #include "platform/utf8.h"
 
+#include "support/zeilen.h"
+
 #include <gtest/gtest.h>
 
 #include <ios>
@@ -9,6 +11,8 @@
 
 namespace {
 
+using ::PrintTo; // a row prints as its name (support/zeilen.h)
+
 constexpr char32_t Kein = KeinUtf8Zeichen;
 
 struct Fall {
@@ -17,8 +21,6 @@ struct Fall {
     /// The pieces that reading `utf8` from its start, piece after piece, must give.
     std::vector<TUtf8Stueck> stuecke;
 };
-
-void PrintTo(const Fall& fall, std::ostream* aus) { *aus << fall.name; }
 
 class LiesUtf8Test : public testing::TestWithParam<Fall> {};
 
@@ -74,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LiesUtf8Test, testing::Values(
     Fall{"StrayContinuation", "\x80\xBF", {{Kein, 1}, {Kein, 1}}},
     Fall{"OneContinuationTooMany", "\xC3\xA4\xA4", {{0xE4, 2}, {Kein, 1}}},
     Fall{"FourContinuationsAfterF0", "\xF0\x90\x80\x80\x80", {{0x10000, 4}, {Kein, 1}}}),
-    [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+    Zeilenname);
 // clang-format on
 
 TEST(LiesUtf8Test, ReadsWhileCompiling)

@@ -1,10 +1,14 @@
 #include "platform/win1252.h"
 
+#include "support/zeilen.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 namespace {
+
+using ::PrintTo; // a row prints as its name (support/zeilen.h)
 
 struct Zeichen {
     const char* name;
@@ -13,8 +17,6 @@ struct Zeichen {
 };
 
 /// Names the row in test output instead of dumping its bytes.
-void PrintTo(const Zeichen& fall, std::ostream* aus) { *aus << fall.name; }
-
 class Win1252Test : public testing::TestWithParam<Zeichen> {};
 
 TEST_P(Win1252Test, ConvertsBothWays)
@@ -29,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Zeichen{"Umlauts", "ÄÖÜäöüß", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF"},
                     Zeichen{"Euro", "€", "\x80"}, Zeichen{"TypographicQuotes", "„x“", "\x84x\x93"},
                     Zeichen{"LatinOneTop", "ÿ", "\xFF"}),
-    [](const testing::TestParamInfo<Zeichen>& info) { return std::string(info.param.name); });
+    Zeilenname);
 
 TEST(Win1252Test, CharacterWithoutCodeBecomesOneQuestionMark)
 {

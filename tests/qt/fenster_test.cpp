@@ -89,14 +89,14 @@ private slots:
             QVERIFY2(eintraege.contains(name), qPrintable(name));
             const auto [pfad, aktion] = eintraege[name];
             QCOMPARE(pfad, QtListe(zeile.pfad));
-            if (zeile.wirkung == "trenner") {
+            if (zeile.wirkung.art == TWirkung::Trenner) {
                 QVERIFY(aktion->isSeparator());
                 QCOMPARE(aktion->text(), QString()); // a line, nothing written beside it
                 continue;
             }
             QCOMPARE(aktion->text(), QString::fromStdString(zeile.caption));
             QCOMPARE(aktion->shortcut(), QKeySequence(QString::fromStdString(zeile.taste)));
-            QCOMPARE(aktion->menu() != nullptr, zeile.wirkung == "menue");
+            QCOMPARE(aktion->menu() != nullptr, zeile.wirkung.art == TWirkung::Menue);
             QVERIFY(aktion->isEnabled());
             QVERIFY(aktion->isVisible());
         }
@@ -107,7 +107,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         for (const TMenuErwartung& zeile : Menueerwartung())
-            if (zeile.wirkung != "menue" && zeile.wirkung != "trenner")
+            if (zeile.wirkung.Waehlbar())
                 QTest::newRow(zeile.name) << QString::fromLatin1(zeile.name);
     }
 
@@ -117,30 +117,46 @@ private slots:
         const TMenuErwartung& zeile = Menueerwartung(name.toStdString());
         QAction* aktion = f->Aktion(zeile.name);
         QVERIFY(aktion != nullptr);
-        const QString wirkung = QString::fromStdString(zeile.wirkung);
+        const TWirkung& wirkung = zeile.wirkung;
 
         // The handler the native item reaches, told by what it does to a tree with one node.
         TF_Baum& form = f->Form();
-        form.baumart = wirkung.startsWith("Eingabe") ? TBaumart::Integer : TBaumart::Punkt;
+        form.baumart = wirkung.art == TWirkung::Eingabe ? TBaumart::Integer : TBaumart::Punkt;
         FuelleMitZaehlknoten(form.suchbaum, {5});
-        if (wirkung == "geschlossen") {
+        if (wirkung.art == TWirkung::Geschlossen) {
             QVERIFY(LaeuftBisZumSchliessen([&] { aktion->trigger(); }));
             QVERIFY(!f->Fenster().isVisible());
             QCOMPARE(form.suchbaum, nullptr);
             return;
         }
         aktion->trigger();
-        if (wirkung.startsWith("baumart")) {
-            QCOMPARE(static_cast<int>(form.baumart), wirkung.back().digitValue());
+        switch (wirkung.art) {
+        case TWirkung::Baumart:
+            QCOMPARE(form.baumart, wirkung.baumart);
             QCOMPARE(form.suchbaum, nullptr);
             QVERIFY(f->Leer());
-        } else if (wirkung == "gezeichnet") {
+            break;
+        case TWirkung::Gezeichnet:
             QVERIFY(dialoge->protokoll.empty());
             QVERIFY(!f->Leer());
-        } else {
+            break;
+        case TWirkung::Nachricht: {
             QVERIFY(!dialoge->protokoll.empty());
-            const QString erste = QString::fromStdString(Win1252ZuUtf8(dialoge->protokoll.front()));
-            QVERIFY2(erste.startsWith(wirkung), qPrintable(erste));
+            const std::string erste = Win1252ZuUtf8(dialoge->protokoll.front());
+            QVERIFY2(erste == "Nachricht " + wirkung.text, erste.c_str());
+            break;
+        }
+        case TWirkung::Eingabe: {
+            QVERIFY(!dialoge->protokoll.empty());
+            const std::string erste = Win1252ZuUtf8(dialoge->protokoll.front());
+            QVERIFY2(erste.starts_with("Eingabe " + wirkung.caption + "#" + wirkung.prompt + "#"),
+                     erste.c_str());
+            break;
+        }
+        case TWirkung::Menue:
+        case TWirkung::Trenner:
+        case TWirkung::Geschlossen:
+            QFAIL("an item without a handler of its own in the rows of handlers");
         }
     }
 
@@ -166,7 +182,8 @@ private slots:
 
         QTest::keyClick(&f->Fenster(), Qt::Key(taste));
         QCOMPARE(dialoge->protokoll.size(), std::size_t{1});
-        QCOMPARE(Win1252ZuUtf8(dialoge->protokoll[0]), Menueerwartung(name.toStdString()).wirkung);
+        QCOMPARE(Win1252ZuUtf8(dialoge->protokoll[0]),
+                 "Nachricht " + Menueerwartung(name.toStdString()).wirkung.text);
         QCOMPARE(form.baumart, TBaumart::String);
         QCOMPARE(TZaehlknoten::Lebend(), 3);
         QCOMPARE(f->PaintBox().Bild(), vorher);

@@ -3,6 +3,7 @@
 
 #include "backends/qt/fenster.h"
 #include "backends/qt/paintbox.h"
+#include "support/geometrie.h"
 #include "ui/baumformular.h"
 
 #include <QtTest>
@@ -37,7 +38,10 @@ void TestQtPaintBoxHiDpi::pictureInDevicePixels()
     c.TextOut(20, 10, "4711");
 
     const QImage& bild = pb.Bild();
-    auto dunkel = [&](int x, int y) { return qGray(bild.pixel(x, y)) < 128; };
+    auto dunkel = [&](int x, int y) {
+        const QRgb punkt = bild.pixel(x, y);
+        return Dunkel(qRed(punkt), qGreen(punkt), qBlue(punkt));
+    };
     // The line at logical y = 60: two device rows, one of them row 120.
     int linie = 0;
     for (int y = 110; y < 130; ++y)

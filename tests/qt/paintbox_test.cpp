@@ -5,6 +5,7 @@
 #include "backends/qt/paintbox.h"
 
 #include "support/baumtext.h"
+#include "support/geometrie.h"
 #include "support/qt/referenzbild.h"
 
 #include "backends/qt/fenster.h"
@@ -40,7 +41,11 @@ bool IstFarbe(const QImage& bild, int x, int y, const QColor& farbe)
     return bild.pixel(x, y) == farbe.rgb();
 }
 
-bool Dunkel(const QImage& bild, int x, int y) { return qGray(bild.pixel(x, y)) < 128; }
+bool Dunkel(const QImage& bild, int x, int y)
+{
+    const QRgb punkt = bild.pixel(x, y);
+    return ::Dunkel(qRed(punkt), qGreen(punkt), qBlue(punkt));
+}
 
 /// The pixels of `bereich` that are not `farbe`.
 int Abweichend(const QImage& bild, const QRect& bereich, const QColor& farbe)
@@ -60,22 +65,6 @@ int Dunkle(const QImage& bild, const QRect& bereich)
             n += Dunkel(bild, x, y) ? 1 : 0;
     return n;
 }
-
-/// Distance of (x, y) from the segment from `a` to `b`.
-double Abstand(QPointF p, QPointF a, QPointF b)
-{
-    const QPointF ab = b - a;
-    const double laenge2 = QPointF::dotProduct(ab, ab);
-    double t = laenge2 == 0 ? 0 : QPointF::dotProduct(p - a, ab) / laenge2;
-    t = std::clamp(t, 0.0, 1.0);
-    const QPointF d = p - (a + t * ab);
-    return std::hypot(d.x(), d.y());
-}
-
-struct TStrecke {
-    QPoint von;
-    QPoint bis;
-};
 
 QImage Ausschnitt(const QImage& bild, const QRect& bereich) { return bild.copy(bereich); }
 
@@ -164,7 +153,7 @@ void TestQtPaintBox::drawsTheTreeByTheLayout()
             for (const QRect& z : zellen)
                 erklaert = erklaert || z.contains(x, y);
             for (const TStrecke& s : strecken)
-                erklaert = erklaert || Abstand(QPointF(x, y), s.von, s.bis) <= 1.0;
+                erklaert = erklaert || Abstand(x, y, s) <= 1.0;
             QVERIFY2(erklaert, qPrintable(QStringLiteral("stray pixel at %1,%2").arg(x).arg(y)));
         }
 
@@ -177,19 +166,16 @@ void TestQtPaintBox::drawsTheTreeByTheLayout()
 
     for (const TStrecke& s : strecken) {
         for (const double t : {0.2, 0.5, 0.8}) {
-            const int y = qRound(s.von.y() + t * (s.bis.y() - s.von.y()));
-            const double x = s.von.x() + double(y - s.von.y()) * (s.bis.x() - s.von.x()) /
-                                             (s.bis.y() - s.von.y());
-            const int xi = qRound(x);
+            const int y = qRound(s.von.y + t * (s.bis.y - s.von.y));
+            const int xi = qRound(XBei(s, y));
             QVERIFY2(Dunkel(bild, xi - 1, y) || Dunkel(bild, xi, y) || Dunkel(bild, xi + 1, y),
                      qPrintable(QStringLiteral("no line near %1,%2").arg(xi).arg(y)));
         }
         // The line runs up to the child's cell, whose top row (above the glyphs) covers its end.
-        const int xOben =
-            qRound(s.bis.x() - double(s.bis.x() - s.von.x()) / (s.bis.y() - s.von.y()));
+        const int xOben = qRound(s.bis.x - double(s.bis.x - s.von.x) / (s.bis.y - s.von.y));
         QVERIFY(Dunkel(bild, xOben - 1, 149) || Dunkel(bild, xOben, 149) ||
                 Dunkel(bild, xOben + 1, 149));
-        QVERIFY(IstFarbe(bild, s.bis.x(), 150, fenster));
+        QVERIFY(IstFarbe(bild, s.bis.x, 150, fenster));
     }
 }
 
@@ -320,9 +306,9 @@ void TestQtPaintBox::darkPaletteKeepsContrast()
     double schlechtester = 100;
     int linienpunkte = 0;
     for (const TStrecke& s : {TStrecke{{100, 100 + h}, {50, 200}}, {{300, 100 + h}, {350, 200}}}) {
-        const int y = (s.von.y() + s.bis.y()) / 2;
-        for (int x = std::min(s.von.x(), s.bis.x()); x <= std::max(s.von.x(), s.bis.x()); ++x) {
-            if (Abstand(QPointF(x, y), s.von, s.bis) > 1.0 || IstFarbe(bild, x, y, fenster))
+        const int y = (s.von.y + s.bis.y) / 2;
+        for (int x = std::min(s.von.x, s.bis.x); x <= std::max(s.von.x, s.bis.x); ++x) {
+            if (Abstand(x, y, s) > 1.0 || IstFarbe(bild, x, y, fenster))
                 continue;
             schlechtester = std::min(schlechtester, Kontrast(QColor(bild.pixel(x, y)), fenster));
             ++linienpunkte;

@@ -1,6 +1,7 @@
-// The paint box's text cache: every answer is the text as Qt draws it and its width, in the
-// font of the moment, however the drawings before asked; what it forgets and when; and that a
-// drawing in the order of the last finds its texts without looking them up.
+// The paint box's text cache with Qt: every answer is the text as Qt draws it and its width, in
+// the font of the moment, and a change of font forgets every text. The cache's own rules, what
+// it keeps and forgets and how it finds a text again, are tested without a toolkit in
+// tests/gui/textcache_test.cpp.
 
 #include "backends/qt/textcache_p.h"
 
@@ -9,9 +10,7 @@
 
 #include <QtTest>
 
-#include <algorithm>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -62,11 +61,6 @@ class TestTextCache : public QObject {
 private slots:
     void convertsAndMeasures_data();
     void convertsAndMeasures();
-    void rightAnswerWhateverTheOrder();
-    void forgetsWhatPiledUp_data();
-    void forgetsWhatPiledUp();
-    void sameOrderNeedsNoLookup_data();
-    void sameOrderNeedsNoLookup();
     void fontChangeForgetsEverything();
 };
 
@@ -110,120 +104,6 @@ void TestTextCache::convertsAndMeasures()
         QCOMPARE(cache.Gemessen(text).breite, breite);
     }
     QCOMPARE(cache.Statistik().gemessen, std::uint64_t(1));
-}
-
-// Drawings of a tree that grows, shrinks, is replaced and comes back, in fixed-seed random
-// mixes: whichever way each text is found, by the order, by lookup or measured anew after
-// being forgotten, it is the right one. A slip in the order's bookkeeping would hand out a
-// neighbour's text.
-void TestTextCache::rightAnswerWhateverTheOrder()
-{
-    const QFont schrift = Schrift();
-    TQtTextCache cache(schrift);
-    const std::vector<std::string> alle = Texte(400);
-    std::mt19937 zufall(4711);
-    std::vector<std::string> baum(alle.begin(), alle.begin() + 50);
-    for (int zeichnung = 0; zeichnung < 200; ++zeichnung) {
-        switch (zufall() % 5) {
-        case 0: // a node inserted
-            baum.insert(baum.begin() + zufall() % (baum.size() + 1), alle[zufall() % 400]);
-            break;
-        case 1: // a node deleted
-            if (!baum.empty())
-                baum.erase(baum.begin() + zufall() % baum.size());
-            break;
-        case 2: // another tree, large or small
-            baum.assign(alle.begin(), alle.begin() + zufall() % 400);
-            std::shuffle(baum.begin(), baum.end(), zufall);
-            break;
-        default: // drawn again as it is
-            break;
-        }
-        cache.NeueZeichnung();
-        for (const std::string& t : baum) {
-            QVERIFY2(Richtig(cache, t, schrift), t.c_str());
-            QVERIFY2(Richtig(cache, t, schrift), t.c_str());
-        }
-    }
-    const TQtTextCache::TStatistik& s = cache.Statistik();
-    QVERIFY2(s.inReihe > 0 && s.nachgeschlagen > 0 && s.gemessen > 0, "a way left untried");
-}
-
-// A drawing's texts are kept for the next; older ones go once they outnumber twice the texts
-// of the drawing just ended, plus 64, so the cache follows the tree on the screen.
-void TestTextCache::forgetsWhatPiledUp_data()
-{
-    QTest::addColumn<int>("vorher");
-    QTest::addColumn<int>("danach");
-    QTest::addColumn<int>("behalten");
-    // 300 texts, then 10 of them: 300 > 2 * 10 + 64, so only those 10 stay.
-    QTest::newRow("few after many") << 300 << 10 << 10;
-    // 100 texts, then 100 others: 200 <= 2 * 100 + 64, all stay.
-    QTest::newRow("as many others") << 100 << 100 << 200;
-    // 60, then 2 of them: 60 <= 2 * 2 + 64, a small tree never sweeps.
-    QTest::newRow("small tree") << 60 << 2 << 60;
-}
-
-void TestTextCache::forgetsWhatPiledUp()
-{
-    QFETCH(int, vorher);
-    QFETCH(int, danach);
-    QFETCH(int, behalten);
-    const QFont schrift = Schrift();
-    TQtTextCache cache(schrift);
-    Zeichnung(cache, Texte(vorher));
-    // The second drawing asks for the first texts again when it has fewer, for others else.
-    const std::vector<std::string> zweite = Texte(danach, danach < vorher ? 0 : vorher);
-    Zeichnung(cache, zweite);
-    cache.NeueZeichnung();
-    QCOMPARE(cache.Anzahl(), std::size_t(behalten));
-    // What stayed is found without measuring; what went is measured again, rightly.
-    const std::uint64_t gemessen = cache.Statistik().gemessen;
-    for (const std::string& t : zweite)
-        QVERIFY(Richtig(cache, t, schrift));
-    QCOMPARE(cache.Statistik().gemessen, gemessen);
-    for (const std::string& t : Texte(vorher))
-        QVERIFY(Richtig(cache, t, schrift));
-}
-
-// A command changes at most a node and draws the whole tree again: every text of the drawing
-// before is then found where that drawing's order goes on, and a change costs at most one
-// lookup or measurement.
-void TestTextCache::sameOrderNeedsNoLookup_data()
-{
-    QTest::addColumn<int>("einfuegen");
-    QTest::addColumn<int>("loeschen");
-    QTest::addColumn<quint64>("nachgeschlagen");
-    QTest::addColumn<quint64>("gemessen");
-    QTest::newRow("unchanged") << -1 << -1 << quint64(0) << quint64(0);
-    QTest::newRow("one inserted") << 500 << -1 << quint64(0) << quint64(1);
-    QTest::newRow("one deleted") << -1 << 500 << quint64(1) << quint64(0);
-    QTest::newRow("first deleted") << -1 << 0 << quint64(1) << quint64(0);
-    QTest::newRow("inserted at the end") << 1000 << -1 << quint64(0) << quint64(1);
-}
-
-void TestTextCache::sameOrderNeedsNoLookup()
-{
-    QFETCH(int, einfuegen);
-    QFETCH(int, loeschen);
-    QFETCH(quint64, nachgeschlagen);
-    QFETCH(quint64, gemessen);
-    const QFont schrift = Schrift();
-    TQtTextCache cache(schrift);
-    std::vector<std::string> baum = Texte(1000);
-    Zeichnung(cache, baum);
-    if (einfuegen >= 0)
-        baum.insert(baum.begin() + einfuegen, "neu");
-    if (loeschen >= 0)
-        baum.erase(baum.begin() + loeschen);
-    const TQtTextCache::TStatistik vorher = cache.Statistik();
-    cache.NeueZeichnung();
-    for (const std::string& t : baum)
-        QVERIFY(Richtig(cache, t, schrift));
-    const TQtTextCache::TStatistik& s = cache.Statistik();
-    QCOMPARE(quint64(s.nachgeschlagen - vorher.nachgeschlagen), nachgeschlagen);
-    QCOMPARE(quint64(s.gemessen - vorher.gemessen), gemessen);
-    QCOMPARE(quint64(s.inReihe - vorher.inReihe), quint64(baum.size()) - nachgeschlagen - gemessen);
 }
 
 // Texts measured in one font are worthless in another: a change forgets them all, and an equal

@@ -6,7 +6,6 @@
 #include "platform/utf8.h"
 #include "platform/win1252.h"
 
-#include <ostream>
 #include <regex>
 
 namespace {
@@ -229,8 +228,6 @@ const std::vector<TBefehlsfall>& Befehlsfaelle()
     return faelle;
 }
 
-void PrintTo(const TBefehlsfall& fall, std::ostream* aus) { *aus << fall.name; }
-
 namespace {
 
 bool Passt(std::string_view text, const std::string& muster)
@@ -241,24 +238,11 @@ bool Passt(std::string_view text, const std::string& muster)
 std::string Zeigen(const TAusgang& ausgang)
 {
     return ausgang.art == TAusgang::Gezeichnet
-               ? std::string(Artname(ausgang.art))
-               : std::string(Artname(ausgang.art)) + " box \"" + ausgang.meldung + "\"";
+               ? std::string(Wertname(ausgang.art))
+               : std::string(Wertname(ausgang.art)) + " box \"" + ausgang.meldung + "\"";
 }
 
 } // namespace
-
-const char* Artname(TAusgang::TArt art)
-{
-    switch (art) {
-    case TAusgang::Gezeichnet:
-        return "gezeichnet";
-    case TAusgang::Information:
-        return "information";
-    case TAusgang::Fehler:
-        return "fehler";
-    }
-    return "?";
-}
 
 std::string DialogAbweichung(const TDialogErwartung& erwartet, std::string_view caption,
                              std::string_view prompt, std::string_view vorbelegt)

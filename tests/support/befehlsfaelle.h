@@ -8,11 +8,13 @@
 /// to one check, AusgangAbweichung. Texts are UTF-8, as the user types and reads them; a test
 /// converts at the crossing into the program.
 
+#include "support/namen.h"
+#include "support/zeilen.h"
+
 #include "tree/suchbaum.h"
 #include "ui/baumarten.h"
 
 #include <functional>
-#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +37,18 @@ struct TAntwort {
     TAntwort(const char* getippt) : wie(Tippen), text(getippt) {}
     TAntwort(std::string getippt) : wie(Tippen), text(std::move(getippt)) {}
 };
+
+/// The names of the page's JSON.
+inline constexpr TName<TAntwort::TWie> Wienamen[]{{TAntwort::Tippen, "tippen"},
+                                                  {TAntwort::Einfuegen, "einfuegen"},
+                                                  {TAntwort::Bestaetigen, "ok"},
+                                                  {TAntwort::Abbrechen, "abbrechen"}};
+constexpr const auto& Namen(TAntwort::TWie) { return Wienamen; }
+/// No key pressed first is named by the empty text.
+inline constexpr TName<TAntwort::TTaste> Tastennamen[]{
+    {TAntwort::Keine, ""}, {TAntwort::Ende, "ende"}, {TAntwort::Rechts, "rechts"}};
+constexpr const auto& Namen(TAntwort::TTaste) { return Tastennamen; }
+static_assert(Eindeutig(Wienamen) && Eindeutig(Tastennamen));
 
 /// Confirms what the dialog was opened with; cancels it.
 inline const TAntwort Ok{TAntwort::Bestaetigen};
@@ -82,10 +96,17 @@ struct TAusgang {
     friend bool operator==(const TAusgang&, const TAusgang&) = default;
 };
 
+/// The kind of an outcome in lower case, as test output and the page's JSON name it.
+inline constexpr TName<TAusgang::TArt> Ausgangsnamen[]{{TAusgang::Gezeichnet, "gezeichnet"},
+                                                       {TAusgang::Information, "information"},
+                                                       {TAusgang::Fehler, "fehler"}};
+constexpr const auto& Namen(TAusgang::TArt) { return Ausgangsnamen; }
+static_assert(Eindeutig(Ausgangsnamen));
+
 inline const TAusgang Gezeichnet{};
 
 struct TBefehlsfall {
-    /// A unique name for the row in test output.
+    /// A unique name for the row in test output (support/zeilen.h).
     const char* name;
     TBaumart art;
     /// The window's tree before the command.
@@ -112,12 +133,6 @@ std::string DialogAbweichung(const TDialogErwartung& erwartet, std::string_view 
 /// difference on a line of its own.
 std::string AusgangAbweichung(const TBefehlsfall& fall, const TAusgang& gesehen,
                               std::string_view baum);
-
-/// The kind of an outcome in lower case, as test output and the page's JSON name it.
-const char* Artname(TAusgang::TArt art);
-
-/// Names the row in GoogleTest's output instead of dumping its bytes.
-void PrintTo(const TBefehlsfall& fall, std::ostream* aus);
 
 /// UTF-8 as UTF-16, for the keys and the clipboard of a backend (the texts of the table are
 /// well-formed; an ill-formed piece would become U+FFFD).

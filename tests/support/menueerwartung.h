@@ -3,11 +3,53 @@
 /// rows are checked against the form's menu table and against each backend's native menu.
 /// Texts are UTF-8, as a screen shows them.
 
+#include "support/namen.h"
+
 #include "ui/baumarten.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+/// What choosing an item does to a window whose tree has one node, with the fields its kind
+/// needs.
+struct TWirkung {
+    enum TArt {
+        /// It is a menu: items below it, no handler.
+        Menue,
+        /// A separator line, no handler.
+        Trenner,
+        /// The plain message box shows `text`.
+        Nachricht,
+        /// The first input dialog opens with `caption` and `prompt`.
+        Eingabe,
+        /// A new, empty tree of kind `baumart`, the paint box cleared.
+        Baumart,
+        /// The tree is drawn again.
+        Gezeichnet,
+        /// The window closes and the tree is released.
+        Geschlossen,
+    };
+    TArt art;
+    std::string text{};
+    std::string caption{};
+    std::string prompt{};
+    TBaumart baumart = TBaumart::Integer;
+
+    /// Whether choosing the item runs a handler: all but menus and separators do.
+    bool Waehlbar() const { return art != Menue && art != Trenner; }
+};
+
+/// The kinds of effect in lower case, as the page's JSON names them.
+inline constexpr TName<TWirkung::TArt> Wirkungsnamen[]{{TWirkung::Menue, "menue"},
+                                                       {TWirkung::Trenner, "trenner"},
+                                                       {TWirkung::Nachricht, "nachricht"},
+                                                       {TWirkung::Eingabe, "eingabe"},
+                                                       {TWirkung::Baumart, "baumart"},
+                                                       {TWirkung::Gezeichnet, "gezeichnet"},
+                                                       {TWirkung::Geschlossen, "geschlossen"}};
+constexpr const auto& Namen(TWirkung::TArt) { return Wirkungsnamen; }
+static_assert(Eindeutig(Wirkungsnamen));
 
 struct TMenuErwartung {
     /// The item's name: "mi_Einf".
@@ -18,14 +60,7 @@ struct TMenuErwartung {
     std::string caption;
     /// The function key shown beside it: "F4"; empty for none.
     std::string taste;
-    /// What choosing it does to a window whose tree has one node:
-    ///  - "menue" or "trenner": it is a menu, or a separator line;
-    ///  - "Nachricht <text>": the plain message box shows <text>;
-    ///  - "Eingabe <caption>#<prompt>": the first input dialog opens so;
-    ///  - "baumart <n>": a new, empty tree of kind n, the paint box cleared;
-    ///  - "gezeichnet": the tree is drawn again;
-    ///  - "geschlossen": the window closes and the tree is released.
-    std::string wirkung;
+    TWirkung wirkung;
 };
 
 const std::vector<TMenuErwartung>& Menueerwartung();

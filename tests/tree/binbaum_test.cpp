@@ -2,6 +2,8 @@
 #include "support/zaehlknoten.h"
 #include "tree/binbaum.h"
 
+#include "support/zeilen.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -11,6 +13,8 @@
 #include <vector>
 
 namespace {
+
+using ::PrintTo; // a row prints as its name (support/zeilen.h)
 
 /// Writes a name into a log when it is destroyed.
 class Protokollant {
@@ -188,8 +192,6 @@ struct FreigabeFall {
     std::vector<std::string> log;
 };
 
-void PrintTo(const FreigabeFall& fall, std::ostream* aus) { *aus << fall.name; }
-
 class FreigabeTest : public testing::TestWithParam<FreigabeFall> {};
 
 // The root's own class goes first; then the left subtree and the right one, each of their
@@ -221,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         FreigabeFall{"RightHeavy",
                      "a(b, c(d(., e), f))",
                      {"~a", "~b", "b", "~e", "e", "~d", "d", "~f", "f", "~c", "c", "a"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Zeilenname);
 
 // Sorted input makes a chain as deep as the tree is large. A million levels are far more than
 // the stack holds for a release by recursion, in the sanitizer build, natively and in

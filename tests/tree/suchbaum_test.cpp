@@ -3,6 +3,8 @@
 #include "keys/suchbaumarten.h"
 #include "platform/sysutils.h"
 
+#include "support/zeilen.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -12,6 +14,8 @@
 #include <vector>
 
 namespace {
+
+using ::PrintTo; // a row prints as its name (support/zeilen.h)
 
 std::unique_ptr<TSuchBaum> Int(std::int32_t zahl) { return std::make_unique<TIntSuchbaum>(zahl); }
 
@@ -24,8 +28,6 @@ struct EinfuegeFall {
 };
 
 /// Names the row in test output instead of dumping its bytes.
-void PrintTo(const EinfuegeFall& fall, std::ostream* aus) { *aus << fall.name; }
-
 class EinfuegenTest : public testing::TestWithParam<EinfuegeFall> {};
 
 TEST_P(EinfuegenTest, BuildsTheShape)
@@ -44,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EinfuegeFall{"Descending", {4, 3, 2, 1}, "4(3(2(1, .), .), .)"},
                     EinfuegeFall{"Balanced", {50, 30, 70, 20, 40, 80}, "50(30(20, 40), 70(., 80))"},
                     EinfuegeFall{"Signed", {0, -1, 1}, "0(-1, 1)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Zeilenname);
 
 TEST(EinfuegenTest, EmptyTreeReturnsTheCandidate)
 {
@@ -84,8 +86,6 @@ struct LoeschFall {
 };
 
 /// Names the row in test output instead of dumping its bytes.
-void PrintTo(const LoeschFall& fall, std::ostream* aus) { *aus << fall.name; }
-
 class LoeschenTest : public testing::TestWithParam<LoeschFall> {};
 
 TEST_P(LoeschenTest, GivesTheShape)
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                    50,
                    true,
                    "40(10(., 20(., 30(., 35))), 60)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Zeilenname);
 
 TEST(LoeschenTest, ProbeIsNeverKept)
 {

@@ -101,8 +101,7 @@ TEST_P(CommandTest, DialogsTreeAndOutcome)
     EXPECT_EQ(AusgangAbweichung(fall, enden.front(), Win1252ZuUtf8(BaumText(suchbaum.get()))), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CommandTest, testing::ValuesIn(Befehlsfaelle()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, CommandTest, testing::ValuesIn(Befehlsfaelle()), Zeilenname);
 
 const TBefehlsfall& Zeile(std::string_view name)
 {
@@ -144,7 +143,7 @@ TEST(OutcomeCheckTest, TellsEveryDifference)
     };
     for (const TFall& f : faelle)
         EXPECT_EQ(AusgangAbweichung(Zeile(f.zeile), f.gesehen, f.baum).empty(), f.passt)
-            << f.zeile << " " << Artname(f.gesehen.art) << " " << f.gesehen.meldung << " "
+            << f.zeile << " " << Wertname(f.gesehen.art) << " " << f.gesehen.meldung << " "
             << f.baum;
 }
 

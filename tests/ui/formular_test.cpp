@@ -93,9 +93,8 @@ TEST_F(BaumformularTest, MenuTableAsExpected)
         EXPECT_EQ(pfad, zeile.pfad);
         EXPECT_EQ(Win1252ZuUtf8(item->Caption), zeile.caption);
         EXPECT_EQ(ShortCutToText(item->ShortCut), zeile.taste);
-        const bool ohneHandler = zeile.wirkung == "menue" || zeile.wirkung == "trenner";
-        EXPECT_EQ(static_cast<bool>(item->OnClick), !ohneHandler);
-        EXPECT_EQ(!item->Items.empty(), zeile.wirkung == "menue");
+        EXPECT_EQ(static_cast<bool>(item->OnClick), zeile.wirkung.Waehlbar());
+        EXPECT_EQ(!item->Items.empty(), zeile.wirkung.art == TWirkung::Menue);
     }
 }
 
@@ -103,34 +102,49 @@ TEST_F(BaumformularTest, EveryItemRunsItsHandler)
 {
     // Closing comes last: a closed window runs no command.
     std::vector<TMenuErwartung> zeilen = Menueerwartung();
-    std::stable_partition(zeilen.begin(), zeilen.end(),
-                          [](const TMenuErwartung& z) { return z.wirkung != "geschlossen"; });
+    std::stable_partition(zeilen.begin(), zeilen.end(), [](const TMenuErwartung& z) {
+        return z.wirkung.art != TWirkung::Geschlossen;
+    });
     for (const TMenuErwartung& zeile : zeilen) {
-        if (zeile.wirkung == "menue" || zeile.wirkung == "trenner")
+        if (!zeile.wirkung.Waehlbar())
             continue;
         SCOPED_TRACE(zeile.name);
+        const TWirkung& wirkung = zeile.wirkung;
         dialoge.protokoll.clear();
         fenster.pb.schritte.clear();
         form.suchbaum.reset();
-        form.baumart = zeile.wirkung.starts_with("Eingabe") ? TBaumart::Integer : TBaumart::Punkt;
+        form.baumart = wirkung.art == TWirkung::Eingabe ? TBaumart::Integer : TBaumart::Punkt;
         FuelleMitZaehlknoten(form.suchbaum, {5});
 
         ASSERT_TRUE(fenster.Waehle(zeile.name));
-        if (zeile.wirkung == "geschlossen") {
+        switch (wirkung.art) {
+        case TWirkung::Geschlossen:
             EXPECT_EQ(fenster.geschlossen, 1);
             EXPECT_EQ(form.suchbaum, nullptr);
-        } else if (zeile.wirkung.starts_with("baumart ")) {
-            EXPECT_EQ(static_cast<int>(form.baumart), zeile.wirkung.back() - '0');
+            break;
+        case TWirkung::Baumart:
+            EXPECT_EQ(form.baumart, wirkung.baumart);
             EXPECT_EQ(form.suchbaum, nullptr);
             EXPECT_TRUE(NurGeleert());
-        } else if (zeile.wirkung == "gezeichnet") {
+            break;
+        case TWirkung::Gezeichnet:
             EXPECT_TRUE(dialoge.protokoll.empty());
             EXPECT_EQ(fenster.pb.schritte.front(), "Refresh");
             EXPECT_EQ(fenster.pb.schritte.size(), 4u); // the text of the one node, the pen twice
-        } else {
+            break;
+        case TWirkung::Nachricht:
             ASSERT_FALSE(dialoge.protokoll.empty());
-            EXPECT_TRUE(Win1252ZuUtf8(dialoge.protokoll.front()).starts_with(zeile.wirkung))
+            EXPECT_EQ(Win1252ZuUtf8(dialoge.protokoll.front()), "Nachricht " + wirkung.text);
+            break;
+        case TWirkung::Eingabe:
+            ASSERT_FALSE(dialoge.protokoll.empty());
+            EXPECT_TRUE(Win1252ZuUtf8(dialoge.protokoll.front())
+                            .starts_with("Eingabe " + wirkung.caption + "#" + wirkung.prompt + "#"))
                 << dialoge.protokoll.front();
+            break;
+        case TWirkung::Menue:
+        case TWirkung::Trenner:
+            break;
         }
         EXPECT_EQ(TZaehlknoten::Lebend(), form.suchbaum ? 1 : 0);
     }
@@ -146,8 +160,8 @@ TEST_F(BaumformularTest, PlaceholdersChangeNothing)
           "mi_balH", "mi_balG", "mi_anzknoten", "mi_weg"}) {
         dialoge.protokoll.clear();
         ASSERT_TRUE(fenster.Waehle(name));
-        EXPECT_EQ(dialoge.protokoll,
-                  std::vector<std::string>{Utf8ZuWin1252(Menueerwartung(name).wirkung)});
+        EXPECT_EQ(dialoge.protokoll, std::vector<std::string>{Utf8ZuWin1252(
+                                         "Nachricht " + Menueerwartung(name).wirkung.text)});
     }
     EXPECT_EQ(form.baumart, TBaumart::String);
     EXPECT_EQ(TZaehlknoten::Lebend(), 3);

@@ -38,29 +38,22 @@ std::string Json(std::string_view text)
     return aus + "\"";
 }
 
-std::string Wie(TAntwort::TWie wie)
+/// The fields of an item's effect that its kind needs, after its kind: a JSON object's inside
+/// from the comma on.
+std::string Felder(const TWirkung& wirkung)
 {
-    switch (wie) {
-    case TAntwort::Tippen:
-        return "tippen";
-    case TAntwort::Einfuegen:
-        return "einfuegen";
-    case TAntwort::Bestaetigen:
-        return "ok";
-    case TAntwort::Abbrechen:
-        return "abbrechen";
-    }
-    return "";
-}
-
-std::string Taste(TAntwort::TTaste taste)
-{
-    switch (taste) {
-    case TAntwort::Ende:
-        return "ende";
-    case TAntwort::Rechts:
-        return "rechts";
-    case TAntwort::Keine:
+    switch (wirkung.art) {
+    case TWirkung::Nachricht:
+        return ", \"text\": " + Json(wirkung.text);
+    case TWirkung::Eingabe:
+        return ", \"dialog\": {\"caption\": " + Json(wirkung.caption) +
+               ", \"prompt\": " + Json(wirkung.prompt) + "}";
+    case TWirkung::Baumart:
+        return ", \"baumart\": " + std::to_string(static_cast<int>(wirkung.baumart));
+    case TWirkung::Menue:
+    case TWirkung::Trenner:
+    case TWirkung::Gezeichnet:
+    case TWirkung::Geschlossen:
         break;
     }
     return "";
@@ -98,16 +91,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_dialog(int zeile, int i
     return antwort.c_str();
 }
 
-/// Whether row `zeile` ended as it says, given the box that came (`art` as Artname gives it, and
-/// its text) and the window's tree: empty if so, else what differs.
+/// Whether row `zeile` ended as it says, given the box that came (`art` named as in
+/// Ausgangsnamen, and its text) and the window's tree: empty if so, else what differs.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_ausgang(int zeile, const char* art,
                                                                  const char* meldung)
 {
     const TBefehlsfall& fall = Befehlsfaelle().at(static_cast<std::size_t>(zeile));
-    TAusgang gesehen{TAusgang::Gezeichnet, meldung};
-    for (const TAusgang::TArt a : {TAusgang::Information, TAusgang::Fehler})
-        if (std::string_view(art) == Artname(a))
-            gesehen.art = a;
+    const TAusgang gesehen{Benannt<TAusgang::TArt>(art).value_or(TAusgang::Gezeichnet), meldung};
     antwort = AusgangAbweichung(fall, gesehen, Win1252ZuUtf8(BaumText(F_Baum->suchbaum.get())));
     return antwort.c_str();
 }
@@ -135,9 +125,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_tabelle()
                    ", \"einfuegen\": " + (fall.einfuegen ? "true" : "false") + ", \"antworten\": [";
         for (std::size_t i = 0; i < fall.antworten.size(); ++i)
             antwort += (i > 0 ? ", " : "") + std::string("{\"wie\": ") +
-                       Json(Wie(fall.antworten[i].wie)) +
+                       Json(Wertname(fall.antworten[i].wie)) +
                        ", \"text\": " + Json(fall.antworten[i].text) +
-                       ", \"taste\": " + Json(Taste(fall.antworten[i].taste)) + "}";
+                       ", \"taste\": " + Json(Wertname(fall.antworten[i].taste)) + "}";
         antwort += "], \"dialoge\": [";
         for (std::size_t i = 0; i < fall.dialoge.size(); ++i)
             antwort += (i > 0 ? ", " : "") + std::string("{\"caption\": ") +
@@ -146,7 +136,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_tabelle()
                        ", \"vorbelegt\": " + Json(fall.dialoge[i].vorbelegt) + "}";
         antwort += "], \"baum\": {\"text\": " + Json(fall.baum.text) +
                    ", \"muster\": " + (fall.baum.muster ? "true" : "false") +
-                   "}, \"ergebnis\": {\"art\": " + Json(Artname(fall.ergebnis.art)) +
+                   "}, \"ergebnis\": {\"art\": " + Json(Wertname(fall.ergebnis.art)) +
                    ", \"meldung\": " + Json(fall.ergebnis.meldung) + "}}";
     }
     antwort += "\n]";
@@ -154,7 +144,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_tabelle()
 }
 
 /// The expected menu (support/menueerwartung.h) as JSON: one object per item in menu order,
-/// its texts UTF-8.
+/// its texts UTF-8. "wirkung" names the effect's kind as Wirkungsnamen does, and the fields its
+/// kind needs stand beside it: "text" for a message; "dialog" with "caption" and "prompt" for
+/// an input dialog; "baumart", a number as "art" is in the table of cases, for a new tree.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_menue()
 {
     antwort = "[";
@@ -164,7 +156,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_menue()
         for (std::size_t i = 0; i < zeile.pfad.size(); ++i)
             antwort += (i > 0 ? ", " : "") + Json(zeile.pfad[i]);
         antwort += "], \"caption\": " + Json(zeile.caption) + ", \"taste\": " + Json(zeile.taste) +
-                   ", \"wirkung\": " + Json(zeile.wirkung) + "}";
+                   ", \"wirkung\": " + Json(Wertname(zeile.wirkung.art)) + Felder(zeile.wirkung) +
+                   "}";
     }
     antwort += "\n]";
     return antwort.c_str();

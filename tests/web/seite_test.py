@@ -101,11 +101,11 @@ class MenuSeitenTest(SeitenTest):
     def pruefe_wirkung(self, zeile, mit_maus):
         """Checks what choosing `zeile` did to a window with the tree 50, and closes what it
         opened: a box by its button or Enter, a dialog by "Abbrechen" or Escape."""
-        wirkung = zeile["wirkung"]
-        art, _, rest = wirkung.partition(" ")
-        if art == "Nachricht":
+        art = zeile["wirkung"]
+        if art == "nachricht":
             z = self.warte_box(1)
-            self.assertEqual((z["boxTitel"], z["boxSymbol"], z["boxText"]), ("quorbel", "", rest))
+            self.assertEqual((z["boxTitel"], z["boxSymbol"], z["boxText"]),
+                             ("quorbel", "", zeile["text"]))
             self.assertEqual(z["fokus"], "box")
             if mit_maus:
                 self.klicke("#box-ok")
@@ -113,10 +113,10 @@ class MenuSeitenTest(SeitenTest):
                 self.tasten(Keys.ENTER)
             z = self.warte_ruhe()
             self.assertEqual(z["beschreibung"], "Integer-Baum: 50")
-        elif art == "Eingabe":
-            caption, prompt = rest.split("#")
+        elif art == "eingabe":
+            dialog = zeile["dialog"]
             z = self.warte_eingabe(2)
-            self.assertEqual((z["titel"], z["prompt"]), (caption, prompt))
+            self.assertEqual((z["titel"], z["prompt"]), (dialog["caption"], dialog["prompt"]))
             if mit_maus:
                 self.klicke("#eingabe-abbrechen")
             else:
@@ -125,7 +125,7 @@ class MenuSeitenTest(SeitenTest):
             self.assertEqual(z["beschreibung"], "Integer-Baum: 50")
             self.assertEqual(z["pruefung"]["boxen"], 0)
         elif art == "baumart":
-            n = int(rest)
+            n = zeile["baumart"]
             z = self.warte_ruhe()
             self.assertEqual(z["beschreibung"], f"{BAUMNAMEN[n]}: leer")
             self.assertEqual(self.tinte(0, 0, *self.leinwand()[:2]), 0, "the old tree is still drawn")
@@ -148,7 +148,7 @@ class MenuSeitenTest(SeitenTest):
             self.nach_zwei_bildern()
             self.assertEqual(self.pruefung()["eingaben"], 1, "an ended program took a key")
         else:
-            self.fail(f"unknown effect {wirkung}")
+            self.fail(f"unknown effect {art}")
 
 
 # ---- the menu, its paths and what its items do --------------------------------------------------

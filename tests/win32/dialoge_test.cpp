@@ -7,6 +7,8 @@
 #include "backends/win32/dialoge.h"
 #include "backends/win32/griff.h"
 
+#include "support/zeilen.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +17,8 @@
 #include <string>
 
 namespace {
+
+using ::PrintTo; // a row prints as its name (support/zeilen.h)
 
 const std::wstring Einfuegen = L"Einf\u00FCgen";
 
@@ -116,8 +120,6 @@ struct TTasten {
     std::string antwort;
 };
 
-void PrintTo(const TTasten& fall, std::ostream* aus) { *aus << fall.name; }
-
 class InputDialogTest : public DialogTest, public testing::WithParamInterface<TTasten> {};
 
 TEST_P(InputDialogTest, AnswersAsTheKeysSay)
@@ -205,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Enter(d);
                             },
                             true, "x?y"}),
-    [](const testing::TestParamInfo<TTasten>& info) { return std::string(info.param.name); });
+    Zeilenname);
 
 TEST_F(DialogTest, FieldHoldsAtMost255TypedCharacters)
 {
@@ -261,8 +263,6 @@ struct TEinfuegen {
     std::string antwort;
 };
 
-void PrintTo(const TEinfuegen& fall, std::ostream* aus) { *aus << fall.name; }
-
 class EinfuegenTest : public DialogTest, public testing::WithParamInterface<TEinfuegen> {};
 
 // Ctrl+V replaces the selected suggestion with the clipboard's text, as the field keeps it.
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TEinfuegen{"LineBreaksInsideBecomeBlanks", L"ab\r\ncd\ref\ngh\n",
                                L"ab cd ef gh", "ab cd ef gh"},
                     TEinfuegen{"OnlyLineBreaks", L"\r\n\r\n", L"", ""}),
-    [](const testing::TestParamInfo<TEinfuegen>& info) { return std::string(info.param.name); });
+    Zeilenname);
 
 // Pasted into the middle of a text, what goes past 255 characters is cut off at the end of
 // the paste: the text after the caret stays.
@@ -339,8 +339,6 @@ struct TBox {
     std::wstring caption;
     LPCWSTR symbol; // null: none
 };
-
-void PrintTo(const TBox& fall, std::ostream* aus) { *aus << fall.name; }
 
 class BoxTest : public DialogTest, public testing::WithParamInterface<TBox> {};
 
@@ -371,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
                          IDI_INFORMATION},
                     TBox{"PlainMessage", &TNativDialoge::ShowMessage, L"quorbel", nullptr},
                     TBox{"Error", &TNativDialoge::ErrorBox, L"quorbel", IDI_HAND}),
-    [](const testing::TestParamInfo<TBox>& info) { return std::string(info.param.name); });
+    Zeilenname);
 
 TEST_F(DialogTest, BoxClosesWithEscapeAndWithTheCloseButton)
 {

@@ -13,6 +13,8 @@
 #include "support/menueerwartung.h"
 #include "ui/baumformular.h"
 
+#include "support/zeilen.h"
+
 #include <gtest/gtest.h>
 
 #include <oleacc.h>
@@ -26,6 +28,8 @@
 #include <vector>
 
 namespace {
+
+using ::PrintTo; // a row prints as its name (support/zeilen.h)
 
 const std::wstring Hauptcaption = L"Suchbaum-Demonstration";
 
@@ -356,8 +360,6 @@ struct TTaste {
     std::wstring text;
 };
 
-void PrintTo(const TTaste& fall, std::ostream* aus) { *aus << fall.name; }
-
 class FunctionKeyTest : public WindowTest, public testing::WithParamInterface<TTaste> {};
 
 // Each function key does what its item does; F10 runs its item without opening the menu bar,
@@ -400,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TTaste{"F10", VK_F10, L"<titel>",
                            L"Ermittlung der mittleren Wegl\u00E4nge im Baum" + Nni},
                     TTaste{"F11", VK_F11, L"", L""}),
-    [](const testing::TestParamInfo<TTaste>& info) { return std::string(info.param.name); });
+    Zeilenname);
 
 // Alt with the underlined letters: Bearbeiten, Neuer Baum, then the kind's automatic letter.
 TEST_F(WindowTest, AltPathsChooseTheKindOfTree)
@@ -561,8 +563,6 @@ struct TSchliessen {
     std::function<void(HWND)> schritte;
 };
 
-void PrintTo(const TSchliessen& fall, std::ostream* aus) { *aus << fall.name; }
-
 class CloseTest : public WindowTest, public testing::WithParamInterface<TSchliessen> {};
 
 // Every way of closing ends the program at once, without a question, and releases the tree.
@@ -611,6 +611,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     // What the close button in the caption sends.
                                     PostMessageW(haupt, WM_SYSCOMMAND, SC_CLOSE, 0);
                                 }}),
-    [](const testing::TestParamInfo<TSchliessen>& info) { return std::string(info.param.name); });
+    Zeilenname);
 
 } // namespace

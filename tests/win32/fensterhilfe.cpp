@@ -4,6 +4,7 @@
 #include "backends/win32/paintbox.h"
 #include "gui/anwendung.h"
 #include "support/befehlsfaelle.h"
+#include "support/namen.h"
 
 #include <gtest/gtest.h>
 
@@ -56,26 +57,21 @@ void Sende(std::vector<INPUT> eingaben)
     Sleep(20);
 }
 
+/// The keys that have a name of their own in the steps printed.
+// clang-format off
+constexpr TName<WORD> Tastennamen[]{
+    {VK_RETURN, "Enter"},   {VK_ESCAPE, "Escape"}, {VK_TAB, "Tab"},
+    {VK_SPACE, "Space"},    {VK_BACK, "Backspace"}, {VK_DELETE, "Delete"},
+    {VK_LEFT, "Left"},      {VK_RIGHT, "Right"},   {VK_UP, "Up"},
+    {VK_DOWN, "Down"},      {VK_HOME, "Home"},     {VK_END, "End"},
+    {VK_MENU, "Alt"},       {VK_CONTROL, "Ctrl"},  {VK_SHIFT, "Shift"}};
+// clang-format on
+static_assert(Eindeutig(Tastennamen));
+
 std::string Tastenname(WORD taste)
 {
-    switch (taste) {
-    case VK_RETURN: return "Enter";
-    case VK_ESCAPE: return "Escape";
-    case VK_TAB: return "Tab";
-    case VK_SPACE: return "Space";
-    case VK_BACK: return "Backspace";
-    case VK_DELETE: return "Delete";
-    case VK_LEFT: return "Left";
-    case VK_RIGHT: return "Right";
-    case VK_UP: return "Up";
-    case VK_DOWN: return "Down";
-    case VK_HOME: return "Home";
-    case VK_END: return "End";
-    case VK_MENU: return "Alt";
-    case VK_CONTROL: return "Ctrl";
-    case VK_SHIFT: return "Shift";
-    default: break;
-    }
+    if (const char* name = NameIn(Tastennamen, taste, nullptr))
+        return name;
     if (taste >= VK_F1 && taste <= VK_F24)
         return "F" + std::to_string(taste - VK_F1 + 1);
     if ((taste >= '0' && taste <= '9') || (taste >= 'A' && taste <= 'Z'))

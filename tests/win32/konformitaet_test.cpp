@@ -154,7 +154,6 @@ TEST_P(KonformitaetTest, TheRowsTreeAndOutcome)
     EXPECT_EQ(AusgangAbweichung(fall, ende, baum), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KonformitaetTest, testing::ValuesIn(Befehlsfaelle()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, KonformitaetTest, testing::ValuesIn(Befehlsfaelle()), Zeilenname);
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "display/baumanzeige.h"
 #include "support/baumtext.h"
+#include "support/geometrie.h"
 #include "ui/baumformular.h"
 
 #include <gtest/gtest.h>
@@ -27,24 +28,9 @@ struct TZelle {
     int y;
 };
 
-struct TStrecke {
-    POINT von;
-    POINT bis;
-};
-
 bool Dunkel(COLORREF farbe)
 {
-    return (GetRValue(farbe) * 3 + GetGValue(farbe) * 6 + GetBValue(farbe)) / 10 < 128;
-}
-
-double Abstand(double x, double y, POINT a, POINT b)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double laenge2 = dx * dx + dy * dy;
-    double t = laenge2 == 0 ? 0 : ((x - a.x) * dx + (y - a.y) * dy) / laenge2;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
+    return ::Dunkel(GetRValue(farbe), GetGValue(farbe), GetBValue(farbe));
 }
 
 /// A window with the paint box filling its client area, as the main window has it.
@@ -117,7 +103,7 @@ TEST_F(PaintBoxTest, WorkedExampleDrawnWhereTheLayoutPutsIt)
             for (const TZelle& z : zellen)
                 erklaert = erklaert || (x >= z.x && x < z.x + w && y >= z.y && y < z.y + h);
             for (const TStrecke& s : strecken)
-                erklaert = erklaert || Abstand(x, y, s.von, s.bis) <= 1.0;
+                erklaert = erklaert || Abstand(x, y, s) <= 1.0;
             ASSERT_TRUE(erklaert) << "stray pixel at " << x << "," << y;
         }
 
@@ -140,8 +126,7 @@ TEST_F(PaintBoxTest, WorkedExampleDrawnWhereTheLayoutPutsIt)
     for (const TStrecke& s : strecken)
         for (const double t : {0.2, 0.5, 0.8}) {
             const int y = static_cast<int>(std::lround(s.von.y + t * (s.bis.y - s.von.y)));
-            const int x = static_cast<int>(std::lround(
-                s.von.x + double(y - s.von.y) * (s.bis.x - s.von.x) / (s.bis.y - s.von.y)));
+            const int x = static_cast<int>(std::lround(XBei(s, y)));
             EXPECT_TRUE(foto.Punkt(x - 1, y) == schriftfarbe || foto.Punkt(x, y) == schriftfarbe ||
                         foto.Punkt(x + 1, y) == schriftfarbe)
                 << "no line in the window text colour near " << x << "," << y;
