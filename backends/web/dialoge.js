@@ -89,7 +89,7 @@ mergeInto(LibraryManager.library, {
     /// Enter presses the button that has the focus, OK when the field has it; Escape cancels.
     /// A key from the queue (not `echt`) is played into the dialog here, where the browser
     /// would have typed it; any other key that comes from the browser is the field's and the
-    /// buttons' own.
+    /// buttons' own, but for a character with Alt that the field does not type (nurMitAlt).
     taste: function (t) {
       if (t.key === 'Escape') {
         Dialoge.brichAb();
@@ -107,9 +107,21 @@ mergeInto(LibraryManager.library, {
         if (fokus === Dialoge.el('eingabe-abbrechen')) Dialoge.brichAb(); else Dialoge.bestaetige();
         return true;
       }
-      if (t.echt) return false;
+      if (t.echt) return fokus === Dialoge.feld() && Dialoge.nurMitAlt(t);
       Dialoge.spiele(t, fokus);
       return true;
+    },
+
+    /// Whether `t` is a key pressed with Alt whose character is the key's own, which the field
+    /// does not type (gui/eingabe.h). Alt makes no character of its own on Linux or Windows, but
+    /// Option on a Mac or an iPad's keyboard, which the browser reports as Alt, does: "@" with L,
+    /// "[" with 5 on a German keyboard, "∫" with B, and those are typed. The page cannot ask the
+    /// layout what a key gives without Alt; but a letter A to Z or a digit is never one of
+    /// Option's, so with Alt it is the key's own, and any other character was Option's. The
+    /// digits of the numeric keypad are left alone: with Alt, Windows types a character by its
+    /// code on them ("€" for 0128) once Alt is let go.
+    nurMitAlt: function (t) {
+      return t.alt && !t.ctrl && !t.meta && /^[a-z0-9]$/i.test(t.key) && !/^Numpad/.test(t.code || '');
     },
 
     /// A key from the queue in the input dialog, as the focused control would take it: Tab
@@ -142,8 +154,8 @@ mergeInto(LibraryManager.library, {
         Dialoge.feldGeaendert();
       };
       // A character is one code point, typed without a shortcut's modifier; Alt (Option on a
-      // Mac) counts only where it typed another character than a plain one.
-      if ([...t.key].length === 1 && !t.ctrl && !t.meta && !(t.alt && /^[\x20-\x7e]$/.test(t.key))) {
+      // Mac) counts only where it typed a character of its own (nurMitAlt).
+      if ([...t.key].length === 1 && !t.ctrl && !t.meta && !Dialoge.nurMitAlt(t)) {
         ersetze(anfang, ende, t.key);
         return;
       }

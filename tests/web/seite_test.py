@@ -342,15 +342,21 @@ class MenuTest(MenuSeitenTest):
         self.assertEqual((z["fokus"], z["offen"]), ("baum", []))
 
     # Option with a letter on a Mac or an iPad's keyboard types another character ("∫" for B):
-    # in the window it opens the menu of the letter's key all the same; in the field it types.
+    # in the window it opens the menu of the letter's key all the same; in the field it types,
+    # as Option's "@" for L and "[" for 5 on a German keyboard do ("∫", without a Windows-1252
+    # code, shows as the "?" it will be). Alt with the key's own letter or digit, as Linux and
+    # Windows send it, types nothing.
     def test_option_with_a_menus_letter_as_a_mac_sends_it(self):
         self.braucht("tasten_senden", "only Chromium's protocol sends a key with a code of its own")
 
-        def option_b():
+        def mit_alt(zeichen, code, taste):
             for art in ("keyDown", "keyUp"):
                 self.d.execute_cdp_cmd("Input.dispatchKeyEvent", {
-                    "type": art, "modifiers": 1, "key": "∫", "code": "KeyB", "text": "∫" if art == "keyDown" else "",
-                    "windowsVirtualKeyCode": 66})
+                    "type": art, "modifiers": 1, "key": zeichen, "code": code,
+                    "text": zeichen if art == "keyDown" else "", "windowsVirtualKeyCode": taste})
+
+        def option_b():
+            mit_alt("∫", "KeyB", 66)
 
         option_b()
         z = warte(lambda: (lambda z: z if z["offen"] == ["mi_bearbeiten"] else None)(self.zustand()),
@@ -360,9 +366,13 @@ class MenuTest(MenuSeitenTest):
         self.tasten(Keys.F4)
         self.warte_eingabe(1)
         option_b()
+        mit_alt("@", "KeyL", 76)
+        mit_alt("n", "KeyN", 78)
+        mit_alt("[", "Digit5", 53)
+        mit_alt("5", "Digit5", 53)
         self.nach_zwei_bildern()
         z = self.zustand()
-        self.assertEqual((z["feld"], z["offen"]), ("∫", []))
+        self.assertEqual((z["feld"], z["offen"]), ("?@[", []))
         self.tasten(Keys.ESCAPE)
         self.warte_ruhe()
 
@@ -472,12 +482,11 @@ class DialogTest(SeitenTest):
                 for schluessel in ("eingabe", "box", "titel", "prompt", "feld", "boxText",
                                    "offen", "menues", "pruefung", "fokus"):
                     self.assertEqual(z[schluessel], davor[schluessel], schluessel)
-                # Alt with a menu's letter opens no menu. (In the field the browser may take it
-                # as a character, as a Mac's Option key types "@" or "€"; that is the field's.)
+                # Alt with a menu's letter opens no menu, and types nothing into the field.
                 self.alt("b")
                 self.nach_zwei_bildern()
                 z = self.zustand()
-                for schluessel in ("eingabe", "box", "titel", "prompt", "boxText", "offen",
+                for schluessel in ("eingabe", "box", "titel", "prompt", "feld", "boxText", "offen",
                                    "menues", "pruefung", "fokus"):
                     self.assertEqual(z[schluessel], davor[schluessel], schluessel)
                 self.tasten(Keys.ESCAPE)

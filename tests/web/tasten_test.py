@@ -367,6 +367,25 @@ class RealKeyTest(EchteTastenTest):
         self.assertEqual(self.magenta(), 0, "F5 did not draw the tree anew")
         self.assertGreater(self.tinte(self.leinwand()[0] / 2 - 7, 0, 14, 15), 10, "50 is not drawn")
 
+    # Alt with a letter or a digit in the input dialog, as the X server sends it: the field
+    # types none of them (Chromium on Linux would type "n" and "i"), and no menu opens; with
+    # B, a menu's letter in the window, too.
+    def test_alt_with_letters_in_the_input_dialog_types_nothing(self):
+        self.druecke("F4")
+        davor = warte(lambda: (lambda z: z if z["eingabe"] else None)(self.zustand()),
+                      "the input dialog")
+        for taste in ("n", "i", "b", "5"):
+            vorher = self.js("return __pruefung.tasten.length")
+            self.druecke(f"alt+{taste}")
+            warte(lambda: [taste, True] in self.js("return __pruefung.tasten.slice(arguments[0])",
+                                                     vorher), f"Alt+{taste} seen by the page, kept from the field")
+            self.nach_zwei_bildern()
+            z = self.zustand()
+            for k in ("eingabe", "feld", "von", "bis", "fokus", "offen", "pruefung"):
+                self.assertEqual(z[k], davor[k], f"Alt+{taste}: {k}")
+        self.druecke("Escape")
+        self.warte_ruhe()
+
     # Ctrl+R with a tree: the browser's leave-page prompt; without a tree, no prompt.
     def test_reload_key_asks_first_only_with_a_tree(self):
         pruefe_nachfrage_beim_neuladen(self, lambda: self.druecke("ctrl+r"),
