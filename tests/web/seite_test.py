@@ -717,6 +717,13 @@ class ConformanceTest(SeitenTest):
                               f"return f.selectionStart === {laenge} "
                               f"&& f.selectionEnd === {laenge}; }})()",
                               "the caret after the suggestion")
+            if antwort["alt"]:
+                # Each with Alt: the field as it was, its selection too.
+                davor = self.feld_und_auswahl()
+                for zeichen in antwort["alt"]:
+                    self.alt(zeichen)
+                self.nach_zwei_bildern()
+                self.assertEqual(self.feld_und_auswahl(), davor, "typed with Alt")
             if wie == "abbrechen":
                 self.tasten(Keys.ESCAPE)
                 continue
@@ -724,6 +731,8 @@ class ConformanceTest(SeitenTest):
                 self.tippe(text)
             elif wie == "einfuegen":
                 self.fuege_ein_ueber_zwischenablage(text)
+            self.assertEqual(self.pruefe("quorbel_test_feld", n, i, self.feld_und_auswahl()[0]), "",
+                             f"the field of dialog {i + 1}")
             self.tasten(Keys.ENTER)
         self.assertEqual(len(fall["antworten"]), len(fall["dialoge"]))
         gezeichnet = fall["ergebnis"]["art"] == "gezeichnet"
@@ -744,6 +753,10 @@ class ConformanceTest(SeitenTest):
                                          "boxen": vorher["boxen"] + (not gezeichnet)})
         self.assertIn(art, ("gezeichnet", "information", "fehler"), "the box's caption and icon")
         self.assertEqual(self.pruefe("quorbel_test_ausgang", n, art, meldung), "")
+
+    def feld_und_auswahl(self):
+        return self.js("const f = document.getElementById('eingabe-feld');"
+                       "return [f.value, f.selectionStart, f.selectionEnd];")
 
     def pruefe(self, funktion, *werte):
         """What the test page's check `funktion` says, given numbers and texts: empty if all is
