@@ -89,7 +89,7 @@ mergeInto(LibraryManager.library, {
     /// Enter presses the button that has the focus, OK when the field has it; Escape cancels.
     /// A key from the queue (not `echt`) is played into the dialog here, where the browser
     /// would have typed it; any other key that comes from the browser is the field's and the
-    /// buttons' own, but for a character with Alt that the field does not type (nurMitAlt).
+    /// buttons' own.
     taste: function (t) {
       if (t.key === 'Escape') {
         Dialoge.brichAb();
@@ -107,7 +107,7 @@ mergeInto(LibraryManager.library, {
         if (fokus === Dialoge.el('eingabe-abbrechen')) Dialoge.brichAb(); else Dialoge.bestaetige();
         return true;
       }
-      if (t.echt) return fokus === Dialoge.feld() && Dialoge.nurMitAlt(t);
+      if (t.echt) return false;
       Dialoge.spiele(t, fokus);
       return true;
     },
@@ -122,6 +122,15 @@ mergeInto(LibraryManager.library, {
     /// code on them ("€" for 0128) once Alt is let go.
     nurMitAlt: function (t) {
       return t.alt && !t.ctrl && !t.meta && /^[a-z0-9]$/i.test(t.key) && !/^Numpad/.test(t.code || '');
+    },
+    /// A key's character about to go into the field (keypress): kept from it where it came with
+    /// Alt as the key's own (nurMitAlt). The key itself is left as it was, the browser's where
+    /// the page has no use for it.
+    zeichenKommt: function (e) {
+      const altGr = e.getModifierState && e.getModifierState('AltGraph');
+      if (Dialoge.nurMitAlt({key: e.key, code: e.code, alt: e.altKey && !altGr,
+                             ctrl: e.ctrlKey && !altGr, meta: e.metaKey}))
+        e.preventDefault();
     },
 
     /// A key from the queue in the input dialog, as the focused control would take it: Tab

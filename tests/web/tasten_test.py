@@ -368,21 +368,18 @@ class RealKeyTest(EchteTastenTest):
         self.assertGreater(self.tinte(self.leinwand()[0] / 2 - 7, 0, 14, 15), 10, "50 is not drawn")
 
     # Alt with a letter or a digit in the input dialog, as the X server sends it: the field
-    # types none of them (Chromium on Linux would type "n" and "i"), and no menu opens; with
-    # B, a menu's letter in the window, too.
+    # types none of them, and no menu opens; with B, a menu's letter in the window, too.
+    # (Chromium with a window types nothing for them by itself; the same keys sent through
+    # WebDriver come with their letter, which the page keeps from the field: the conformance
+    # table's rows.) The 7 after them, typed over the suggestion, comes once they have all been
+    # handled.
     def test_alt_with_letters_in_the_input_dialog_types_nothing(self):
         self.druecke("F4")
-        davor = warte(lambda: (lambda z: z if z["eingabe"] else None)(self.zustand()),
-                      "the input dialog")
-        for taste in ("n", "i", "b", "5"):
-            vorher = self.js("return __pruefung.tasten.length")
-            self.druecke(f"alt+{taste}")
-            warte(lambda: [taste, True] in self.js("return __pruefung.tasten.slice(arguments[0])",
-                                                     vorher), f"Alt+{taste} seen by the page, kept from the field")
-            self.nach_zwei_bildern()
-            z = self.zustand()
-            for k in ("eingabe", "feld", "von", "bis", "fokus", "offen", "pruefung"):
-                self.assertEqual(z[k], davor[k], f"Alt+{taste}: {k}")
+        warte(lambda: self.zustand()["eingabe"], "the input dialog")
+        self.druecke("alt+n", "alt+i", "alt+b", "alt+5", "7")
+        z = warte(lambda: (lambda z: z if "7" in z["feld"] else None)(self.zustand()),
+                  "the 7 typed after the keys with Alt")
+        self.assertEqual((z["feld"], z["von"], z["bis"], z["offen"]), ("7", 1, 1, []))
         self.druecke("Escape")
         self.warte_ruhe()
 
