@@ -18,7 +18,9 @@
 /// types characters of its own ("@" with L, "[" with 5 on a German keyboard, "å" with A), and
 /// those are typed. The page tells them apart by the character (backends/web/dialoge.js): with
 /// Alt, a letter A to Z or a digit is the key's plain character, since Option makes none of
-/// them; anything else came from Option. Each backend keeps this rule at its keys.
+/// them; anything else came from Option. Each backend keeps this rule at its keys: Windows
+/// sends such a key to the edit control as WM_SYSCHAR, which it does not type; Qt's field and
+/// the page keep the character from the field themselves.
 
 #include <cstddef>
 #include <string>
