@@ -99,8 +99,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_dialog(int zeile, int i
 
 /// Whether the field of dialog `i` of row `zeile` showed what the row says before Enter
 /// (`gezeigt`, UTF-8): empty if so, else what differs.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_feld(int zeile, int i,
-                                                              const char* gezeigt)
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_feld(int zeile, int i, const char* gezeigt)
 {
     const TBefehlsfall& fall = Befehlsfaelle().at(static_cast<std::size_t>(zeile));
     antwort = FeldAbweichung(fall.antworten.at(static_cast<std::size_t>(i)), gezeigt);
