@@ -215,7 +215,11 @@ TFeld Setze(std::u16string_view text, std::size_t anfang, std::size_t ende, std:
     const std::size_t bleibt = Zeichenzahl(davor) + Zeichenzahl(danach);
     std::u16string zeile = EineZeile(neu);
     zeile.resize(Einheiten(zeile, bleibt < MaxLaenge ? MaxLaenge - bleibt : 0));
-    TFeld feld{std::u16string(davor) + zeile + std::u16string(danach), davor.size() + zeile.size()};
+    // The character before takes a mark at the beginning of what was put in.
+    const std::size_t vorn = anfang == 0 ? 0 : Schnitt(davor, anfang - 1);
+    const std::u16string gezeigt = AlsAntwort(std::u16string(davor.substr(vorn)) + zeile);
+    TFeld feld{std::u16string(davor.substr(0, vorn)) + gezeigt + std::u16string(danach),
+               vorn + gezeigt.size()};
     return feld;
 }
 
@@ -259,3 +263,5 @@ std::u16string Komponiert(std::u16string_view text)
 }
 
 std::string Antwort(std::u16string_view feld) { return Utf16ZuWin1252(Komponiert(feld)); }
+
+std::u16string AlsAntwort(std::u16string_view text) { return Win1252ZuUtf16(Antwort(text)); }

@@ -6,7 +6,21 @@
 ///
 /// A backend hands every change of its field to Setze (where it puts text in itself, as for a
 /// paste) or to Aenderung (where the field has changed before the backend sees it), shows what
-/// they give, and takes the answer with Antwort when the user confirms.
+/// they give, and takes the answer with Antwort when the user confirms. What the field shows is
+/// then always the key the answer gives: a character without a Windows-1252 code shows as "?"
+/// the moment it is typed or pasted, as the answer will hold it.
+///
+/// A key pressed with Alt types nothing into the field. Alt belongs to the menus and to the
+/// mnemonics of a dialog's buttons; on Linux and Windows it never makes a character of its own
+/// (AltGr does, and is no Alt here: Windows reports it as Ctrl and Alt together), so a character
+/// that comes with it is the key's plain one ("b" for Alt+B) and was never meant to be typed.
+/// Option on a Mac or an iPad's keyboard, which the browser reports as Alt, is another key: it
+/// types characters of its own ("@" with L, "[" with 5 on a German keyboard, "å" with A), and
+/// those are typed. The page tells them apart by the character (backends/web/dialoge.js): with
+/// Alt, a letter A to Z or a digit is the key's plain character, since Option makes none of
+/// them; anything else came from Option. Each backend keeps this rule at its keys: Windows
+/// sends such a key to the edit control as WM_SYSCHAR, which it does not type; Qt's field and
+/// the page keep the character from the field themselves.
 
 #include <cstddef>
 #include <string>
@@ -36,8 +50,10 @@ struct TFeld {
 
 /// `text` with `neu` put in place of the units from `anfang` to `ende` (the selection; the caret
 /// where they are equal): `neu` made one line (EineZeile) and cut at its end so that the field
-/// holds at most MaxLaenge characters, never between the halves of a pair. The caret stands
-/// after what was put in. Offsets past the text count as its end.
+/// holds at most MaxLaenge characters, never between the halves of a pair, then shown as the
+/// answer takes it (AlsAntwort), together with the character before it, with which a combining
+/// mark at its beginning composes ("a", then U+0308, is "ä"). The caret stands after what was
+/// put in. Offsets past the text count as its end.
 TFeld Setze(std::u16string_view text, std::size_t anfang, std::size_t ende,
             std::u16string_view neu);
 
@@ -52,6 +68,11 @@ TFeld Aenderung(std::u16string_view vorher, std::u16string_view nachher, std::si
 /// composition (NFC) makes it; then the text crosses to Windows-1252, a character without a code
 /// becoming "?".
 std::string Antwort(std::u16string_view feld);
+
+/// `text` as the answer takes it, back in UTF-16: every character of it one of Windows-1252, a
+/// character without a code "?" (a pair one "?"). The field shows what is put into it so; for
+/// such a text the answer is the text itself.
+std::u16string AlsAntwort(std::u16string_view text);
 
 /// `text` composed as far as it matters for Windows-1252: a character followed by combining
 /// marks that Unicode composes with it into a character of Windows-1252 becomes that

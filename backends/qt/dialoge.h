@@ -21,6 +21,9 @@ public:
     /// The cell of the character at `stelle` in the field's coordinates, or an empty
     /// rectangle where there is none.
     QRect Zeichenzelle(int stelle) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
 };
 
 /// The input dialog: caption, prompt, one edit field, "OK" and "Abbrechen".

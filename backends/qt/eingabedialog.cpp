@@ -5,6 +5,7 @@
 #include "gui/eingabe.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,6 +40,21 @@ TEingabeFeld::TEingabeFeld(QWidget* eltern) : QLineEdit(eltern)
 {
     InstalliereZugang();
     setValidator(new TFeldregel(this));
+}
+
+void TEingabeFeld::keyPressEvent(QKeyEvent* ereignis)
+{
+    // A character that comes with Alt is the key's plain one, never typed (gui/eingabe.h); the
+    // dialog has the key then. AltGr is no Alt to Qt on Linux, and Ctrl and Alt together are
+    // AltGr on Windows.
+    const Qt::KeyboardModifiers mit = ereignis->modifiers();
+    const QString text = ereignis->text();
+    if ((mit & Qt::AltModifier) && !(mit & Qt::ControlModifier) && !text.isEmpty() &&
+        text.front().isPrint()) {
+        ereignis->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(ereignis);
 }
 
 QRect TEingabeFeld::Zeichenzelle(int stelle) const

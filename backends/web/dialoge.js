@@ -112,6 +112,27 @@ mergeInto(LibraryManager.library, {
       return true;
     },
 
+    /// Whether `t` is a key pressed with Alt whose character is the key's own, which the field
+    /// does not type (gui/eingabe.h). Alt makes no character of its own on Linux or Windows, but
+    /// Option on a Mac or an iPad's keyboard, which the browser reports as Alt, does: "@" with L,
+    /// "[" with 5 on a German keyboard, "∫" with B, and those are typed. The page cannot ask the
+    /// layout what a key gives without Alt; but a letter A to Z or a digit is never one of
+    /// Option's, so with Alt it is the key's own, and any other character was Option's. The
+    /// digits of the numeric keypad are left alone: with Alt, Windows types a character by its
+    /// code on them ("€" for 0128) once Alt is let go.
+    nurMitAlt: function (t) {
+      return t.alt && !t.ctrl && !t.meta && /^[a-z0-9]$/i.test(t.key) && !/^Numpad/.test(t.code || '');
+    },
+    /// A key's character about to go into the field (keypress): kept from it where it came with
+    /// Alt as the key's own (nurMitAlt). The key itself is left as it was, the browser's where
+    /// the page has no use for it.
+    zeichenKommt: function (e) {
+      const altGr = e.getModifierState && e.getModifierState('AltGraph');
+      if (Dialoge.nurMitAlt({key: e.key, code: e.code, alt: e.altKey && !altGr,
+                             ctrl: e.ctrlKey && !altGr, meta: e.metaKey}))
+        e.preventDefault();
+    },
+
     /// A key from the queue in the input dialog, as the focused control would take it: Tab
     /// moves the focus round the field and the buttons, Space presses a button, and in the
     /// field a character replaces the selection, Backspace and Delete delete, the arrows, Home
@@ -142,8 +163,8 @@ mergeInto(LibraryManager.library, {
         Dialoge.feldGeaendert();
       };
       // A character is one code point, typed without a shortcut's modifier; Alt (Option on a
-      // Mac) counts only where it typed another character than a plain one.
-      if ([...t.key].length === 1 && !t.ctrl && !t.meta && !(t.alt && /^[\x20-\x7e]$/.test(t.key))) {
+      // Mac) counts only where it typed a character of its own (nurMitAlt).
+      if ([...t.key].length === 1 && !t.ctrl && !t.meta && !Dialoge.nurMitAlt(t)) {
         ersetze(anfang, ende, t.key);
         return;
       }

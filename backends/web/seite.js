@@ -146,6 +146,7 @@ mergeInto(LibraryManager.library, {
       document.addEventListener('pointerdown', e => { if (!leiste.contains(e.target)) Menueleiste.schliesseAlle(); });
 
       const feld = Dialoge.feld();
+      feld.addEventListener('keypress', Dialoge.zeichenKommt);
       feld.addEventListener('paste', Dialoge.eingefuegt);
       feld.addEventListener('beforeinput', Dialoge.vorEingabe);
       feld.addEventListener('input', e => { if (!e.isComposing) Dialoge.feldGeaendert(); });

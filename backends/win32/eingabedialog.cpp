@@ -57,17 +57,39 @@ std::pair<std::size_t, std::size_t> Auswahl(HWND steuerelement)
     return {anfang, ende};
 }
 
+/// Puts `neu` in place of the field's selection, by the rule of gui/eingabe.h.
+void SetzeInFeld(HWND feld, std::u16string_view neu)
+{
+    const auto [anfang, ende] = Auswahl(feld);
+    Zeige(feld, Setze(Utf16(Fenstertext(feld)), anfang, ende, neu));
+}
+
 /// The edit field's own handling of pasting, before the control's: a single-line edit control
 /// would keep only the first line of the clipboard's text. The rule of gui/eingabe.h puts the
-/// whole text in.
-LRESULT CALLBACK Feldprozedur(HWND feld, UINT nachricht, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR)
+/// whole text in. And of a character outside the first plane, which comes as two WM_CHAR, one
+/// for each half of its pair: the control would show the first half alone, which the rule
+/// shows as a "?" of its own; the first half waits in `daten` (a wchar_t) for the second, and
+/// the pair goes in as one character.
+LRESULT CALLBACK Feldprozedur(HWND feld, UINT nachricht, WPARAM w, LPARAM l, UINT_PTR,
+                              DWORD_PTR daten)
 {
+    auto& hoheHaelfte = *reinterpret_cast<wchar_t*>(daten);
     if (nachricht == WM_PASTE) {
-        FuehreAus([&] {
-            const auto [anfang, ende] = Auswahl(feld);
-            Zeige(feld, Setze(Utf16(Fenstertext(feld)), anfang, ende, Utf16(Zwischenablage(feld))));
-        });
+        hoheHaelfte = 0;
+        FuehreAus([&] { SetzeInFeld(feld, Utf16(Zwischenablage(feld))); });
         return 0;
+    }
+    if (nachricht == WM_CHAR && IstHoheHaelfte(static_cast<char16_t>(w))) {
+        hoheHaelfte = static_cast<wchar_t>(w);
+        return 0;
+    }
+    if (nachricht == WM_CHAR && hoheHaelfte != 0) {
+        const char16_t paar[] = {static_cast<char16_t>(hoheHaelfte), static_cast<char16_t>(w)};
+        hoheHaelfte = 0;
+        if (IstTiefeHaelfte(paar[1])) {
+            FuehreAus([&] { SetzeInFeld(feld, std::u16string_view(paar, 2)); });
+            return 0;
+        }
     }
     if (nachricht == WM_NCDESTROY)
         Systemfunktionen.removeWindowSubclass(feld, &Feldprozedur, 0);
@@ -83,6 +105,8 @@ struct TEingabe {
     std::wstring text;
     /// The field is being set from its change, which changes it again.
     bool setzt = false;
+    /// The first half of a pair typed, while the field waits for the second (Feldprozedur).
+    wchar_t hoheHaelfte = 0;
 };
 
 INT_PTR CALLBACK Dialogprozedur(HWND dialog, UINT nachricht, WPARAM w, LPARAM l)
@@ -99,7 +123,8 @@ INT_PTR CALLBACK Dialogprozedur(HWND dialog, UINT nachricht, WPARAM w, LPARAM l)
             const HWND feld = GetDlgItem(dialog, IdFeld);
             // Room for MaxLaenge characters of two units each; the rule counts the characters.
             SendMessageW(feld, EM_LIMITTEXT, 2 * MaxLaenge, 0);
-            Systemfunktionen.setWindowSubclass(feld, &Feldprozedur, 0, 0);
+            Systemfunktionen.setWindowSubclass(feld, &Feldprozedur, 0,
+                                               reinterpret_cast<DWORD_PTR>(&eingabe->hoheHaelfte));
             SetWindowTextW(feld, eingabe->text.c_str());
             SendMessageW(feld, EM_SETSEL, 0, -1);
             ZentriereAufBildschirm(dialog);

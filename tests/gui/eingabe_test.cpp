@@ -4,6 +4,7 @@
 // are taken apart, with the caret and the limit.
 
 #include "gui/eingabe.h"
+#include "platform/win1252.h"
 
 #include "support/zeilen.h"
 
@@ -92,13 +93,43 @@ TEST(SetzeTest, HoldsAtMost255Characters)
               (TFeld{std::u16string(255, u'b'), 255}));
 }
 
+// A pair counts once against the limit and is cut whole; the field then shows it as the answer
+// holds it, one "?".
 TEST(SetzeTest, CountsAPairOnceAndNeverSplitsOne)
 {
-    EXPECT_EQ(Setze(u"", 0, 0, Baeume(256)), (TFeld{Baeume(255), 510}));
+    EXPECT_EQ(Setze(u"", 0, 0, Baeume(256)), (TFeld{std::u16string(255, u'?'), 255}));
     const std::u16string fast = std::u16string(254, u'a');
-    EXPECT_EQ(Setze(fast, 254, 254, Baeume(2)), (TFeld{fast + Baeume(1), 256}));
+    EXPECT_EQ(Setze(fast, 254, 254, Baeume(2)), (TFeld{fast + u"?", 255}));
     EXPECT_EQ(Setze(std::u16string(255, u'a'), 3, 3, Baeume(1)),
               (TFeld{std::u16string(255, u'a'), 3}));
+}
+
+// What the field shows is the key the answer gives: a character without a Windows-1252 code is
+// "?" as it comes, outside the first plane too; every other one stays as it is.
+TEST(SetzeTest, ShowsEveryCharacterAsTheAnswerHoldsIt)
+{
+    EXPECT_EQ(Setze(u"", 0, 0, u"\U0001F333a\u03A9b\u1E9Ec\u0663\u20AC\u0160\u0142"),
+              (TFeld{u"?a?b?c?\u20AC\u0160?", 10}));
+    EXPECT_EQ(Setze(u"12", 1, 1, u"\u0663"), (TFeld{u"1?2", 2}));
+    std::string alle;
+    for (int b = 0x20; b <= 0xFF; ++b)
+        if (b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+            alle += static_cast<char>(b);
+    const std::u16string mitCode = Win1252ZuUtf16(alle);
+    EXPECT_EQ(Setze(u"", 0, 0, mitCode), (TFeld{mitCode, mitCode.size()}));
+    EXPECT_EQ(Antwort(mitCode), alle);
+}
+
+// A combining mark put in composes with the character before it, as the answer composes them:
+// the field shows the composed character, or "?" where it has no code.
+TEST(SetzeTest, AMarkComposesWithTheCharacterBefore)
+{
+    EXPECT_EQ(Setze(u"ab", 1, 1, u"\u0308"), (TFeld{u"\u00E4b", 1}));
+    EXPECT_EQ(Setze(u"c", 1, 1, u"\u030Cx"), (TFeld{u"?x", 2}));
+    EXPECT_EQ(Setze(u"\u00E4", 1, 1, u"\u0301"), (TFeld{u"\u00E4?", 2}));
+    // Not with the character after the selection, nor one that the selection replaces.
+    EXPECT_EQ(Setze(u"ae", 1, 2, u"\u0308"), (TFeld{u"\u00E4", 1}));
+    EXPECT_EQ(Setze(u"e", 0, 0, u"\u0308"), (TFeld{u"?e", 1}));
 }
 
 // The line is made before the limit counts: the blanks that replace inner breaks count, the
@@ -150,7 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
                                {u"a" + std::u16string(253, u'x') + u"b", 254}},
                     TAenderung{"PrefilledText", u"", u"123", 3, {u"123", 3}},
                     TAenderung{"UnchangedText", u"123", u"123", 1, {u"123", 1}},
-                    TAenderung{"CaretPastTheEnd", u"", u"\t", 9, {u" ", 1}}),
+                    TAenderung{"CaretPastTheEnd", u"", u"\t", 9, {u" ", 1}},
+                    TAenderung{"TypedPairShowsItsKey", u"x", u"x\U0001F333", 3, {u"x?", 2}},
+                    TAenderung{"TypedInTheMiddleShowsItsKey", u"ab", u"a\u1E9Eb", 2, {u"a?b", 2}},
+                    TAenderung{"EuroKeepsItsCode", u"5", u"5\u20AC", 2, {u"5\u20AC", 2}},
+                    TAenderung{"MarkTypedAfterItsLetter", u"Mu", u"Mu\u0308", 3, {u"M\u00FC", 2}},
+                    TAenderung{"MarkMakesALetterWithoutCode", u"ac", u"ac\u030C", 3, {u"a?", 2}},
+                    TAenderung{"DeletedNextToAStandIn", u"a?b", u"?b", 0, {u"?b", 0}}),
     Zeilenname);
 
 struct TAntwort {

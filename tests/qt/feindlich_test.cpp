@@ -76,25 +76,11 @@ TDialogDiener::Handler Eingefuegt(const QString& text)
     };
 }
 
-/// Presses End or Right in `feld`, checks that the caret stands after the pre-filled text with
-/// nothing selected, types or pastes the answer's text there and confirms.
-void Angehaengt(QLineEdit& feld, const TAntwort& antwort)
-{
-    const int laenge = feld.text().size();
-    QTest::keyClick(&feld, antwort.taste == TAntwort::Ende ? Qt::Key_End : Qt::Key_Right);
-    QVERIFY2(!feld.hasSelectedText(), qPrintable(feld.selectedText()));
-    QCOMPARE(feld.cursorPosition(), laenge);
-    if (antwort.wie == TAntwort::Einfuegen) {
-        QGuiApplication::clipboard()->setText(Qt8(antwort.text));
-        QTest::keyClick(&feld, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        Schreibe(&feld, Qt8(antwort.text));
-    }
-    QTest::keyClick(&feld, Qt::Key_Return);
-}
-
-/// Checks that the input dialog is `erwartet` and does what `antwort` says: confirm with Enter,
-/// cancel with Escape, or type or paste over the pre-filled text and confirm.
+/// Checks that the input dialog is `erwartet` and does what `antwort` says, as a user at the
+/// keyboard: End or Right first where it says, then each of its keys with Alt, which must leave
+/// the field as it was; then cancels with Escape, or types or pastes over the selection (the
+/// pre-filled text, or nothing after End or Right) and confirms with Enter once the field shows
+/// what the answer says.
 TDialogDiener::Handler Dialog(const TDialogErwartung& erwartet, const TAntwort& antwort,
                               QStringList& gesehen)
 {
@@ -108,23 +94,37 @@ TDialogDiener::Handler Dialog(const TDialogErwartung& erwartet, const TAntwort& 
                              eingabe->Text().toStdString());
         QVERIFY2(abweichung.empty(), abweichung.c_str());
         QCOMPARE(eingabe->Feld()->selectedText(), eingabe->Text());
+        TEingabeFeld& feld = *eingabe->Feld();
+        const QString vorbelegt = feld.text();
+        if (antwort.taste != TAntwort::Keine) {
+            QTest::keyClick(&feld, antwort.taste == TAntwort::Ende ? Qt::Key_End : Qt::Key_Right);
+            QVERIFY2(!feld.hasSelectedText(), qPrintable(feld.selectedText()));
+            QCOMPARE(feld.cursorPosition(), vorbelegt.size());
+        }
+        const QString auswahl = feld.selectedText();
+        for (const char zeichen : antwort.alt)
+            QTest::keyClick(&feld, zeichen, Qt::AltModifier);
+        QCOMPARE(feld.text(), vorbelegt);
+        QCOMPARE(feld.selectedText(), auswahl);
         switch (antwort.wie) {
-        case TAntwort::Bestaetigen:
-            QTest::keyClick(eingabe->Feld(), Qt::Key_Return);
-            break;
         case TAntwort::Abbrechen:
-            QTest::keyClick(eingabe->Feld(), Qt::Key_Escape);
+            QTest::keyClick(&feld, Qt::Key_Escape);
+            return;
+        case TAntwort::Bestaetigen:
             break;
         case TAntwort::Einfuegen:
+            QGuiApplication::clipboard()->setText(Qt8(antwort.text));
+            QTest::keyClick(&feld, Qt::Key_V, Qt::ControlModifier);
+            break;
         case TAntwort::Tippen:
-            if (antwort.taste != TAntwort::Keine)
-                Angehaengt(*eingabe->Feld(), antwort);
-            else if (antwort.wie == TAntwort::Einfuegen)
-                Eingefuegt(Qt8(antwort.text))(dialog);
-            else
-                Antwort(Qt8(antwort.text))(dialog);
+            if (antwort.text.empty())
+                QTest::keyClick(&feld, Qt::Key_Delete);
+            Schreibe(&feld, Qt8(antwort.text));
             break;
         }
+        const std::string anders = FeldAbweichung(antwort, feld.text().toStdString());
+        QVERIFY2(anders.empty(), anders.c_str());
+        QTest::keyClick(&feld, Qt::Key_Return);
     };
 }
 

@@ -194,6 +194,21 @@ const std::vector<TBefehlsfall>& Befehlsfaelle()
         {"StrOutsideWindows1252Pasted", TBaumart::String, Leer(), true, {Eingefuegt("łŁ中😀")}, {Text}, "????", Gezeichnet},
         {"StrSurrogatePairsTyped", TBaumart::String, Leer(), true, {"x😀y"}, {Text}, "x?y", Gezeichnet},
         {"StrEuroAndQuotes", TBaumart::String, Leer(), true, {"5 € „x“"}, {Text}, "5 € „x“", Gezeichnet},
+        // The field shows the key the answer gives: a character without a Windows-1252 code as
+        // "?" the moment it comes, a pair as one; one with a code stays, beyond Latin-1 too.
+        {"StrWithoutCodeTypedShowsTheKey", TBaumart::String, Leer(), true, {Zeigt("?a?b?c?€Š", "🌳aΩbẞc٣€Š")}, {Text}, "?a?b?c?€Š", Gezeichnet},
+        {"StrWithoutCodePastedShowsTheKey", TBaumart::String, Leer(), true, {Zeigt("?a?b?c?€Š", Eingefuegt("🌳aΩbẞc٣€Š"))}, {Text}, "?a?b?c?€Š", Gezeichnet},
+        {"StrTreeTypedShowsTheKeyThatIsThere", TBaumart::String, Str("?"), true, {Zeigt("?", Tanne)}, {Text}, "?", Vorhanden},
+        {"StrOmegaPastedShowsTheKeyThatIsThere", TBaumart::String, Str("?"), true, {Zeigt("?", Eingefuegt("Ω"))}, {Text}, "?", Vorhanden},
+        {"StrMarkTypedAfterItsLetterComposes", TBaumart::String, Leer(), true, {Zeigt("Ü?x", "U\u0308c\u030Cx")}, {Text}, "Ü?x", Gezeichnet},
+        {"IntArabicDigitTypedShowsTheKey", TBaumart::Integer, Leer(), true, {Zeigt("?", "٣")}, {Zahl}, ".", KeinInteger("?")},
+        {"IntArabicDigitsPastedShowTheKey", TBaumart::Integer, Leer(), true, {Zeigt("1?2", Eingefuegt("1٣2"))}, {Zahl}, ".", KeinInteger("1?2")},
+        // Alt with a letter or a digit types nothing into the field (B is a menu's letter in
+        // the window, N and I are not).
+        {"IntAltLettersTypeNothing", TBaumart::Integer, Leer(), true, {MitAlt("bni", Zeigt("42", "42"))}, {Zahl}, "42", Gezeichnet},
+        {"IntAltOnTheSuggestionTypesNothing", TBaumart::Integer, Leer(), true, {MitAlt("bn5", Ok)}, {Zahl}, Muster("\\d{1,3}"), Gezeichnet},
+        {"StrAltLettersAfterEndTypeNothing", TBaumart::String, Leer(), true, {Nach(TAntwort::Ende, MitAlt("bni", "XY"))}, {Text}, Muster("[a-z]{3}XY"), Gezeichnet},
+        {"StrAltLettersThenPasted", TBaumart::String, Leer(), true, {MitAlt("ia", Zeigt("Ulm", Eingefuegt("Ulm")))}, {Text}, "Ulm", Gezeichnet},
         {"StrDelete", TBaumart::String, Str("abc"), false, {"abc"}, {TextL}, ".", Gezeichnet},
         {"StrDeleteOtherCase", TBaumart::String, Str("abc"), false, {"ABC"}, {TextL}, "abc", NichtVorhanden},
         // Point
@@ -288,10 +303,54 @@ std::u16string Utf16(std::string_view utf8)
     return aus;
 }
 
+std::string Utf8(std::u16string_view utf16)
+{
+    std::string aus;
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        char32_t z = utf16[i];
+        if (BeginntPaar(utf16, i)) {
+            z = 0x10000 + ((z - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
+            ++i;
+        } else if (IstHoheHaelfte(utf16[i]) || IstTiefeHaelfte(utf16[i])) {
+            z = 0xFFFD;
+        }
+        if (z < 0x80) {
+            aus += static_cast<char>(z);
+        } else if (z < 0x800) {
+            aus += static_cast<char>(0xC0 | (z >> 6));
+            aus += static_cast<char>(0x80 | (z & 0x3F));
+        } else if (z < 0x10000) {
+            aus += static_cast<char>(0xE0 | (z >> 12));
+            aus += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+            aus += static_cast<char>(0x80 | (z & 0x3F));
+        } else {
+            aus += static_cast<char>(0xF0 | (z >> 18));
+            aus += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
+            aus += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+            aus += static_cast<char>(0x80 | (z & 0x3F));
+        }
+    }
+    return aus;
+}
+
+std::string FeldAbweichung(const TAntwort& antwort, std::string_view gezeigt)
+{
+    if (!antwort.feld || gezeigt == *antwort.feld)
+        return {};
+    return "the field showed \"" + std::string(gezeigt) + "\", not \"" + *antwort.feld + "\"\n";
+}
+
 std::string FeldAntwort(const TAntwort& antwort, std::string_view vorbelegt)
+{
+    return Antwort(FeldText(antwort, vorbelegt));
+}
+
+std::u16string FeldText(const TAntwort& antwort, std::string_view vorbelegt)
 {
     const std::u16string text = Utf16(antwort.text);
     TFeld feld{Win1252ZuUtf16(vorbelegt), 0};
+    if (antwort.wie == TAntwort::Bestaetigen)
+        return feld.text;
     // End and Right leave the caret after the pre-filled text, nothing selected.
     std::size_t anfang = antwort.taste == TAntwort::Keine ? 0 : feld.text.size();
     std::size_t ende = feld.text.size();
@@ -308,5 +367,5 @@ std::string FeldAntwort(const TAntwort& antwort, std::string_view vorbelegt)
         if (text.empty())
             feld = Setze(feld.text, anfang, ende, u"");
     }
-    return Antwort(feld.text);
+    return feld.text;
 }

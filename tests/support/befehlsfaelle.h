@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,13 @@ struct TAntwort {
     /// or Right, typed or pasted after it instead.
     std::string text;
     TTaste taste = Keine;
+    /// Letters or digits each pressed with Alt (no AltGr) after End or Right and before the
+    /// text is typed or pasted (or before Enter or Escape), each in a key press of its own:
+    /// the field types none of them.
+    std::string alt;
+    /// What the field shows just before Enter (UTF-8), where the row says: what the user sees,
+    /// which is the key the answer gives.
+    std::optional<std::string> feld;
 
     TAntwort(TWie wie, std::string text = {}) : wie(wie), text(std::move(text)) {}
     /// A text typed.
@@ -60,6 +68,20 @@ inline TAntwort Eingefuegt(std::string text) { return {TAntwort::Einfuegen, std:
 inline TAntwort Nach(TAntwort::TTaste taste, TAntwort antwort)
 {
     antwort.taste = taste;
+    return antwort;
+}
+
+/// Presses Alt with each of `zeichen` before `antwort` is typed or pasted; the field types none
+/// of them.
+inline TAntwort MitAlt(std::string zeichen, TAntwort antwort)
+{
+    antwort.alt = std::move(zeichen);
+    return antwort;
+}
+/// `antwort`, after which the field shows `feld` (UTF-8) before Enter.
+inline TAntwort Zeigt(std::string feld, TAntwort antwort)
+{
+    antwort.feld = std::move(feld);
     return antwort;
 }
 
@@ -134,12 +156,22 @@ std::string DialogAbweichung(const TDialogErwartung& erwartet, std::string_view 
 std::string AusgangAbweichung(const TBefehlsfall& fall, const TAusgang& gesehen,
                               std::string_view baum);
 
+/// Whether the field showed what `antwort` says it shows before Enter (`gezeigt`, UTF-8):
+/// empty if so, or where the answer says nothing of the field; else what differs.
+std::string FeldAbweichung(const TAntwort& antwort, std::string_view gezeigt);
+
 /// UTF-8 as UTF-16, for the keys and the clipboard of a backend (the texts of the table are
 /// well-formed; an ill-formed piece would become U+FFFD).
 std::u16string Utf16(std::string_view utf8);
 
-/// The answer (Windows-1252) that a field of the rules of gui/eingabe.h gives for typing or
-/// pasting `antwort` over the selected pre-filled text `vorbelegt` (Windows-1252), or after it
-/// where the answer presses End or Right first, as a user does it: typed, one character after
-/// the other; pasted, the whole text at once. Not for Ok and Abbrechen.
+/// What a field of the rules of gui/eingabe.h shows (UTF-16) after typing or pasting `antwort`
+/// over the selected pre-filled text `vorbelegt` (Windows-1252), or after it where the answer
+/// presses End or Right first, as a user does it: typed, one character after the other; pasted,
+/// the whole text at once. For Ok, the pre-filled text. Not for Abbrechen.
+std::u16string FeldText(const TAntwort& antwort, std::string_view vorbelegt);
+
+/// UTF-16 as UTF-8, for what a backend's field shows; a lone surrogate becomes U+FFFD.
+std::string Utf8(std::u16string_view utf16);
+
+/// The answer (Windows-1252) that the field of FeldText gives.
 std::string FeldAntwort(const TAntwort& antwort, std::string_view vorbelegt);

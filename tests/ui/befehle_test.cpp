@@ -38,6 +38,8 @@ public:
     std::vector<TAusgang> boxen;
     /// A plain message box, which no command of the table may show.
     std::vector<std::string> nachrichten;
+    /// Where a field did not show what its row says (FeldAbweichung).
+    std::string feld;
 
     bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override
     {
@@ -48,6 +50,7 @@ public:
         const TAntwort& a = fall.antworten[frage];
         if (a.wie == TAntwort::Abbrechen)
             return false;
+        feld += FeldAbweichung(a, Utf8(FeldText(a, text)));
         if (a.wie != TAntwort::Bestaetigen)
             text = FeldAntwort(a, text);
         return true;
@@ -91,6 +94,7 @@ TEST_P(CommandTest, DialogsTreeAndOutcome)
             << "dialog " << d + 1;
     }
     EXPECT_EQ(dialoge.nachrichten, std::vector<std::string>{});
+    EXPECT_EQ(dialoge.feld, "");
     // At most one of the two ends may come: a box, or the drawing, which starts with Refresh.
     std::vector<TAusgang> enden = dialoge.boxen;
     if (!pb.schritte.empty()) {

@@ -91,6 +91,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_dialog(int zeile, int i
     return antwort.c_str();
 }
 
+/// Whether the field of dialog `i` of row `zeile` showed what the row says before Enter
+/// (`gezeigt`, UTF-8): empty if so, else what differs.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_feld(int zeile, int i, const char* gezeigt)
+{
+    const TBefehlsfall& fall = Befehlsfaelle().at(static_cast<std::size_t>(zeile));
+    antwort = FeldAbweichung(fall.antworten.at(static_cast<std::size_t>(i)), gezeigt);
+    return antwort.c_str();
+}
+
 /// Whether row `zeile` ended as it says, given the box that came (`art` named as in
 /// Ausgangsnamen, and its text) and the window's tree: empty if so, else what differs.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_ausgang(int zeile, const char* art,
@@ -127,7 +136,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_tabelle()
             antwort += (i > 0 ? ", " : "") + std::string("{\"wie\": ") +
                        Json(Wertname(fall.antworten[i].wie)) +
                        ", \"text\": " + Json(fall.antworten[i].text) +
-                       ", \"taste\": " + Json(Wertname(fall.antworten[i].taste)) + "}";
+                       ", \"taste\": " + Json(Wertname(fall.antworten[i].taste)) +
+                       ", \"alt\": " + Json(fall.antworten[i].alt) + "}";
         antwort += "], \"dialoge\": [";
         for (std::size_t i = 0; i < fall.dialoge.size(); ++i)
             antwort += (i > 0 ? ", " : "") + std::string("{\"caption\": ") +

@@ -342,15 +342,21 @@ class MenuTest(MenuSeitenTest):
         self.assertEqual((z["fokus"], z["offen"]), ("baum", []))
 
     # Option with a letter on a Mac or an iPad's keyboard types another character ("∫" for B):
-    # in the window it opens the menu of the letter's key all the same; in the field it types.
+    # in the window it opens the menu of the letter's key all the same; in the field it types,
+    # as Option's "@" for L and "[" for 5 on a German keyboard do ("∫", without a Windows-1252
+    # code, shows as the "?" it will be). Alt with the key's own letter or digit, as Linux and
+    # Windows send it, types nothing.
     def test_option_with_a_menus_letter_as_a_mac_sends_it(self):
         self.braucht("tasten_senden", "only Chromium's protocol sends a key with a code of its own")
 
-        def option_b():
+        def mit_alt(zeichen, code, taste):
             for art in ("keyDown", "keyUp"):
                 self.d.execute_cdp_cmd("Input.dispatchKeyEvent", {
-                    "type": art, "modifiers": 1, "key": "∫", "code": "KeyB", "text": "∫" if art == "keyDown" else "",
-                    "windowsVirtualKeyCode": 66})
+                    "type": art, "modifiers": 1, "key": zeichen, "code": code,
+                    "text": zeichen if art == "keyDown" else "", "windowsVirtualKeyCode": taste})
+
+        def option_b():
+            mit_alt("∫", "KeyB", 66)
 
         option_b()
         z = warte(lambda: (lambda z: z if z["offen"] == ["mi_bearbeiten"] else None)(self.zustand()),
@@ -360,9 +366,13 @@ class MenuTest(MenuSeitenTest):
         self.tasten(Keys.F4)
         self.warte_eingabe(1)
         option_b()
+        mit_alt("@", "KeyL", 76)
+        mit_alt("n", "KeyN", 78)
+        mit_alt("[", "Digit5", 53)
+        mit_alt("5", "Digit5", 53)
         self.nach_zwei_bildern()
         z = self.zustand()
-        self.assertEqual((z["feld"], z["offen"]), ("∫", []))
+        self.assertEqual((z["feld"], z["offen"]), ("?@[", []))
         self.tasten(Keys.ESCAPE)
         self.warte_ruhe()
 
@@ -472,12 +482,11 @@ class DialogTest(SeitenTest):
                 for schluessel in ("eingabe", "box", "titel", "prompt", "feld", "boxText",
                                    "offen", "menues", "pruefung", "fokus"):
                     self.assertEqual(z[schluessel], davor[schluessel], schluessel)
-                # Alt with a menu's letter opens no menu. (In the field the browser may take it
-                # as a character, as a Mac's Option key types "@" or "€"; that is the field's.)
+                # Alt with a menu's letter opens no menu, and types nothing into the field.
                 self.alt("b")
                 self.nach_zwei_bildern()
                 z = self.zustand()
-                for schluessel in ("eingabe", "box", "titel", "prompt", "boxText", "offen",
+                for schluessel in ("eingabe", "box", "titel", "prompt", "feld", "boxText", "offen",
                                    "menues", "pruefung", "fokus"):
                     self.assertEqual(z[schluessel], davor[schluessel], schluessel)
                 self.tasten(Keys.ESCAPE)
@@ -708,6 +717,13 @@ class ConformanceTest(SeitenTest):
                               f"return f.selectionStart === {laenge} "
                               f"&& f.selectionEnd === {laenge}; }})()",
                               "the caret after the suggestion")
+            if antwort["alt"]:
+                # Each with Alt: the field as it was, its selection too.
+                davor = self.feld_und_auswahl()
+                for zeichen in antwort["alt"]:
+                    self.alt(zeichen)
+                self.nach_zwei_bildern()
+                self.assertEqual(self.feld_und_auswahl(), davor, "typed with Alt")
             if wie == "abbrechen":
                 self.tasten(Keys.ESCAPE)
                 continue
@@ -715,6 +731,8 @@ class ConformanceTest(SeitenTest):
                 self.tippe(text)
             elif wie == "einfuegen":
                 self.fuege_ein_ueber_zwischenablage(text)
+            self.assertEqual(self.pruefe("quorbel_test_feld", n, i, self.feld_und_auswahl()[0]), "",
+                             f"the field of dialog {i + 1}")
             self.tasten(Keys.ENTER)
         self.assertEqual(len(fall["antworten"]), len(fall["dialoge"]))
         gezeichnet = fall["ergebnis"]["art"] == "gezeichnet"
@@ -735,6 +753,10 @@ class ConformanceTest(SeitenTest):
                                          "boxen": vorher["boxen"] + (not gezeichnet)})
         self.assertIn(art, ("gezeichnet", "information", "fehler"), "the box's caption and icon")
         self.assertEqual(self.pruefe("quorbel_test_ausgang", n, art, meldung), "")
+
+    def feld_und_auswahl(self):
+        return self.js("const f = document.getElementById('eingabe-feld');"
+                       "return [f.value, f.selectionStart, f.selectionEnd];")
 
     def pruefe(self, funktion, *werte):
         """What the test page's check `funktion` says, given numbers and texts: empty if all is

@@ -367,6 +367,22 @@ class RealKeyTest(EchteTastenTest):
         self.assertEqual(self.magenta(), 0, "F5 did not draw the tree anew")
         self.assertGreater(self.tinte(self.leinwand()[0] / 2 - 7, 0, 14, 15), 10, "50 is not drawn")
 
+    # Alt with a letter or a digit in the input dialog, as the X server sends it: the field
+    # types none of them, and no menu opens; with B, a menu's letter in the window, too.
+    # (Chromium with a window types nothing for them by itself; the same keys sent through
+    # WebDriver come with their letter, which the page keeps from the field: the conformance
+    # table's rows.) The 7 after them, typed over the suggestion, comes once they have all been
+    # handled.
+    def test_alt_with_letters_in_the_input_dialog_types_nothing(self):
+        self.druecke("F4")
+        warte(lambda: self.zustand()["eingabe"], "the input dialog")
+        self.druecke("alt+n", "alt+i", "alt+b", "alt+5", "7")
+        z = warte(lambda: (lambda z: z if "7" in z["feld"] else None)(self.zustand()),
+                  "the 7 typed after the keys with Alt")
+        self.assertEqual((z["feld"], z["von"], z["bis"], z["offen"]), ("7", 1, 1, []))
+        self.druecke("Escape")
+        self.warte_ruhe()
+
     # Ctrl+R with a tree: the browser's leave-page prompt; without a tree, no prompt.
     def test_reload_key_asks_first_only_with_a_tree(self):
         pruefe_nachfrage_beim_neuladen(self, lambda: self.druecke("ctrl+r"),

@@ -308,10 +308,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TEinfuegen{"Number", L"4711", L"4711", "4711"},
                     TEinfuegen{"LongerThan255KeepsTheFirst255", Ziffern(300), Ziffern(255),
                                ZiffernText(255)},
-                    TEinfuegen{"SurrogatePairs", L"a\U0001F333b", L"a\U0001F333b", "a?b"},
-                    TEinfuegen{"ManySurrogatePairsKeep255Characters", Baeume(300), Baeume(255),
-                               std::string(255, '?')},
-                    TEinfuegen{"DecomposedUmlaut", L"Mu\u0308ller", L"Mu\u0308ller", "M\xFCller"},
+                    // The field shows what the answer holds: a pair as one "?", a letter and
+                    // its mark composed.
+                    TEinfuegen{"SurrogatePairs", L"a\U0001F333b", L"a?b", "a?b"},
+                    TEinfuegen{"ManySurrogatePairsKeep255Characters", Baeume(300),
+                               std::wstring(255, L'?'), std::string(255, '?')},
+                    TEinfuegen{"DecomposedUmlaut", L"Mu\u0308ller", L"M\u00FCller", "M\xFCller"},
                     TEinfuegen{"LineBreakAtTheEndIsDropped", L"42\r\n", L"42", "42"},
                     TEinfuegen{"LineBreaksInsideBecomeBlanks", L"ab\r\ncd\ref\ngh\n",
                                L"ab cd ef gh", "ab cd ef gh"},

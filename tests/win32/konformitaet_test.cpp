@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <string>
 #include <utility>
@@ -66,22 +67,33 @@ void Beantworte(const TBefehlsfall& fall, HWND haupt, TAusgang& ende)
             << "the text the dialog opened with, selected whole";
 
         const TAntwort& antwort = fall.antworten[i];
+        std::pair<DWORD, DWORD> auswahl{0, laenge};
         if (antwort.taste != TAntwort::Keine) {
             Taste(antwort.taste == TAntwort::Ende ? VK_END : VK_RIGHT);
-            EXPECT_EQ(Auswahl(feld, {laenge, laenge}), (std::pair<DWORD, DWORD>{laenge, laenge}))
-                << "the caret after the suggestion";
+            auswahl = {laenge, laenge};
+            EXPECT_EQ(Auswahl(feld, auswahl), auswahl) << "the caret after the suggestion";
+        }
+        if (!antwort.alt.empty()) {
+            const std::wstring vorher = Text(feld);
+            // The virtual key of a letter or a digit is its character in upper case.
+            for (const char zeichen : antwort.alt)
+                Taste(static_cast<WORD>(std::toupper(static_cast<unsigned char>(zeichen))),
+                      {VK_MENU});
+            EXPECT_EQ(Schmal(RuhigerText(feld)), Schmal(vorher)) << "typed with Alt";
+            EXPECT_EQ(Auswahl(feld, auswahl), auswahl) << "the selection after the keys with Alt";
         }
         switch (antwort.wie) {
         case TAntwort::Abbrechen:
             Taste(VK_ESCAPE);
             break;
         case TAntwort::Bestaetigen:
+            EXPECT_EQ(FeldAbweichung(antwort, Schmal(RuhigerText(feld))), "");
             Taste(VK_RETURN);
             break;
         case TAntwort::Einfuegen:
             SetzeZwischenablage(Breit(antwort.text));
             Taste('V', {VK_CONTROL});
-            RuhigerText(Feld(dialog));
+            EXPECT_EQ(FeldAbweichung(antwort, Schmal(RuhigerText(feld))), "");
             Taste(VK_RETURN);
             break;
         case TAntwort::Tippen:
@@ -89,7 +101,7 @@ void Beantworte(const TBefehlsfall& fall, HWND haupt, TAusgang& ende)
                 Taste(VK_DELETE);
             else
                 Tippe(Breit(antwort.text));
-            RuhigerText(Feld(dialog));
+            EXPECT_EQ(FeldAbweichung(antwort, Schmal(RuhigerText(feld))), "");
             Taste(VK_RETURN);
             break;
         }
