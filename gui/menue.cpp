@@ -35,7 +35,8 @@ char Gross(char zeichen) noexcept
     return zeichen;
 }
 
-void Setze(std::vector<TMenuItem*>& items)
+/// Gives the items and, menu by menu, those below them their accelerators.
+void VergibAccelerators(std::vector<TMenuItem*>& items)
 {
     std::vector<std::string> captions;
     for (const TMenuItem* item : items)
@@ -43,7 +44,7 @@ void Setze(std::vector<TMenuItem*>& items)
     std::vector<std::string> neu = MitAccelerators(captions);
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i]->Caption = std::move(neu[i]);
-        Setze(items[i]->Items);
+        VergibAccelerators(items[i]->Items);
     }
 }
 
@@ -106,4 +107,4 @@ std::vector<std::string> MitAccelerators(const std::vector<std::string>& caption
     return ergebnis;
 }
 
-void SetzeAccelerators(TMainMenu& menue) { Setze(menue.Items); }
+void SetzeAccelerators(TMainMenu& menue) { VergibAccelerators(menue.Items); }

@@ -17,7 +17,7 @@ void ZentriereAufBildschirm(QWidget& fenster)
 
 /// The window the dialogs belong to, so that they stay above it: the active one, or, while the
 /// focus is still on its way back from a dialog just closed, the program's main window.
-QWidget* Dialogeltern()
+QWidget* Besitzer()
 {
     if (QWidget* aktiv = QApplication::activeWindow())
         return aktiv;

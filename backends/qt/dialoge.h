@@ -78,6 +78,6 @@ public:
 /// Moves a window so that its frame stands in the middle of the screen it is on.
 void ZentriereAufBildschirm(QWidget& fenster);
 /// The window a dialog opened now belongs to (see dialoge.cpp).
-QWidget* Dialogeltern();
+QWidget* Besitzer();
 /// Runs a dialog modally, and then gives the focus back to the window it belongs to.
 int ZeigeModal(QDialog& dialog);

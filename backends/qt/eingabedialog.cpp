@@ -107,7 +107,7 @@ void TEingabeDialog::showEvent(QShowEvent* ereignis)
 
 bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt, std::string& text)
 {
-    TEingabeDialog dialog(ZuQString(caption), ZuQString(prompt), ZuQString(text), Dialogeltern());
+    TEingabeDialog dialog(ZuQString(caption), ZuQString(prompt), ZuQString(text), Besitzer());
     if (ZeigeModal(dialog) != QDialog::Accepted)
         return false;
     text = Antwort(Utf16(dialog.Text()));

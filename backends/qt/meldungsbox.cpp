@@ -174,6 +174,6 @@ void TNativDialoge::ShowBox(const TMeldung& meldung)
 {
     const std::string titel = TApplication::Title();
     TMeldungsbox box(meldung.art, ZuQString(meldung.Caption(titel)), ZuQString(meldung.text),
-                     Dialogeltern());
+                     Besitzer());
     ZeigeModal(box);
 }
