@@ -22,7 +22,7 @@ class ConformanceTest(SeitenTest):
     def test_every_row(self):
         faelle = tabelle()[0]
         programm = pathlib.Path(Lauf.pruefstand).stem
-        gelaufen = 0
+        gelaufen = []
         for n, fall in enumerate(faelle):
             with self.subTest(row=fall["name"]):
                 ok = False
@@ -30,12 +30,13 @@ class ConformanceTest(SeitenTest):
                     self.laufe_zeile(n, fall, programm)
                     ok = True
                 finally:
-                    gelaufen += 1
+                    gelaufen.append(fall["name"])
                     if not ok:
                         self.oeffne()  # a row that failed may have left a dialog open
-        print(f"\n{gelaufen} rows of the conformance table", file=sys.stderr)
-        self.assertEqual(gelaufen, len(faelle))
-        self.assertGreater(len(faelle), 80)
+        print(f"\n{len(gelaufen)} rows of the conformance table", file=sys.stderr)
+        # The rows run, by name, against the C++ table itself: a row the page left out fails
+        # here by its name.
+        self.assertEqual(self.pruefe("quorbel_test_ungelaufen", "\n".join(gelaufen)), "")
 
     def laufe_zeile(self, n, fall, programm):
         self.schritt(f"row {n} ({fall['name']})")
