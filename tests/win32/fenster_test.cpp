@@ -599,7 +599,8 @@ TEST_F(WindowTest, ClosingWhileADialogIsOpen)
         const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!beendet && Andere(nullptr).empty() && std::chrono::steady_clock::now() < frist)
             Sleep(1);
-        EXPECT_TRUE(beendet) << "deadline of 5 s passed: waiting for the end of the message loop";
+        EXPECT_TRUE(beendet || !Andere(nullptr).empty())
+            << "deadline of 5 s passed: waiting for the end of the message loop, or a window";
         EXPECT_TRUE(Andere(nullptr).empty()) << "a window is left open";
     });
     EXPECT_TRUE(zu) << "the window stayed open";
