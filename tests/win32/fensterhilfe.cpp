@@ -315,17 +315,8 @@ std::wstring Text(HWND fenster)
 
 std::wstring RuhigerText(HWND fenster)
 {
-    std::wstring text = Text(fenster);
-    auto seit = std::chrono::steady_clock::now();
-    WarteBis([&] {
-        std::wstring jetzt = Text(fenster);
-        if (jetzt != text) {
-            text = std::move(jetzt);
-            seit = std::chrono::steady_clock::now();
-        }
-        return std::chrono::steady_clock::now() - seit > std::chrono::milliseconds(200);
-    });
-    return text;
+    WarteAufTasten();
+    return Text(fenster);
 }
 
 std::wstring GeaenderterText(HWND fenster, std::wstring_view vorher)

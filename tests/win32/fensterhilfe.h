@@ -60,8 +60,8 @@ HWND WarteAufFenster(std::wstring_view caption);
 bool WarteBisZu(HWND fenster);
 
 std::wstring Text(HWND fenster);
-/// The text of `fenster` once it has stopped changing for a fifth of a second: typed keys
-/// reach a window through its thread's queue, some time after they were sent.
+/// The text of `fenster` once its thread has handled every key sent before (WarteAufTasten):
+/// typed keys reach a window through its thread's queue, some time after they were sent.
 std::wstring RuhigerText(HWND fenster);
 /// The text of `fenster` once it is no longer `vorher` (after at most five seconds) and has
 /// come to rest: what a key that changes it, sent before, has made of it.
