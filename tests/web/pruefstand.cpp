@@ -14,8 +14,11 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -120,6 +123,42 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_test_kette(int n)
     for (int i = 1; i <= n; ++i)
         Fuege(F_Baum->suchbaum, std::make_unique<TIntSuchbaum>(i));
     F_Baum->mi_aktualClick();
+}
+
+/// Whether `gelaufen`, the names of the rows a test ran, one a line, are the rows of the
+/// conformance table, each once and in the table's order: empty if so, else the rows left out
+/// and the names the table does not have.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_ungelaufen(const char* gelaufen)
+{
+    std::vector<std::string> namen;
+    for (std::string_view rest = gelaufen; !rest.empty();) {
+        const std::size_t ende = std::min(rest.find('\n'), rest.size());
+        namen.emplace_back(rest.substr(0, ende));
+        rest.remove_prefix(std::min(ende + 1, rest.size()));
+    }
+    std::vector<std::string> zeilen;
+    for (const TBefehlsfall& fall : Befehlsfaelle())
+        zeilen.emplace_back(fall.name);
+    antwort.clear();
+    if (namen == zeilen)
+        return antwort.c_str();
+    const auto liste = [](const std::vector<std::string>& von,
+                          const std::vector<std::string>& ohne) {
+        std::string aus;
+        for (const std::string& name : von)
+            if (std::find(ohne.begin(), ohne.end(), name) == ohne.end())
+                aus += (aus.empty() ? "" : ", ") + name;
+        return aus;
+    };
+    const std::string fehlend = liste(zeilen, namen);
+    const std::string fremd = liste(namen, zeilen);
+    if (!fehlend.empty())
+        antwort = "rows not run: " + fehlend;
+    if (!fremd.empty())
+        antwort += (antwort.empty() ? "" : "; ") + std::string("not rows of the table: ") + fremd;
+    if (antwort.empty())
+        antwort = "the rows run twice or out of the table's order";
+    return antwort.c_str();
 }
 
 /// The conformance table as JSON: one object per row with the fields of TBefehlsfall, its texts

@@ -19,6 +19,8 @@
 
 #include <oleacc.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -186,7 +188,6 @@ void Menuepfad(HWND haupt, std::initializer_list<WORD> buchstaben)
         bool offen = true;
         std::size_t i = 0;
         for (const WORD b : buchstaben) {
-            Sleep(100);
             const int vorher = OffeneMenues();
             Taste(b);
             if (++i == buchstaben.size())
@@ -267,12 +268,15 @@ protected:
                 PostMessageW(haupt, WM_CLOSE, 0, 0);
         });
         ergebnis = anwendung.Run();
+        beendet = true;
         diener.Warte();
         baumNachher = BaumText(form.suchbaum.get());
         F_Baum = nullptr;
     }
 
     int ergebnis = -1;
+    /// Set once the message loop has ended, with the last window closed.
+    std::atomic<bool> beendet = false;
     std::string baumNachher;
 };
 
@@ -525,8 +529,6 @@ TEST_F(WindowTest, NewTreeClearsThePaintBox)
         Menuepfad(haupt, {'B', 'N', 'I'});
         EXPECT_EQ(Tinte(PaintBox(haupt)), 0);
         Taste(VK_F5);
-        Sleep(200);
-        Warte(haupt);
         EXPECT_EQ(Tinte(PaintBox(haupt)), 0) << "the old tree came back";
     });
 }
@@ -592,7 +594,13 @@ TEST_F(WindowTest, ClosingWhileADialogIsOpen)
         PostMessageW(haupt, WM_CLOSE, 0, 0);
         zu = WarteBisZu(haupt);
         EXPECT_FALSE(IsWindow(dialog));
-        Sleep(300);
+        // A box that followed the close would hold the message loop open.
+        Schritt("waiting for the end of the message loop, or a window");
+        const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!beendet && Andere(nullptr).empty() && std::chrono::steady_clock::now() < frist)
+            Sleep(1);
+        EXPECT_TRUE(beendet || !Andere(nullptr).empty())
+            << "deadline of 5 s passed: waiting for the end of the message loop, or a window";
         EXPECT_TRUE(Andere(nullptr).empty()) << "a window is left open";
     });
     EXPECT_TRUE(zu) << "the window stayed open";

@@ -19,6 +19,76 @@ constexpr auto Geduld = std::chrono::seconds(5);
 /// How long a window's thread may take to answer a message sent to it.
 constexpr UINT Antwortfrist = 20000;
 
+/// The thread whose keys TTastenhaken counts (none: 0), the key events it has taken from its
+/// queue, the marks posted to it and the last one it took.
+std::atomic<DWORD> Fensterfaden = 0;
+std::atomic<long> Genommen = 0;
+std::atomic<long> Gesendet = 0;
+std::atomic<WPARAM> Marke = 0;
+std::atomic<WPARAM> GenommeneMarke = 0;
+/// The message posted to the window's thread as a mark, which no window of the program knows.
+const UINT Markennachricht = RegisterWindowMessageW(L"quorbel.Testmarke");
+
+LRESULT CALLBACK Tastenhaken(int code, WPARAM w, LPARAM l)
+{
+    // HC_ACTION: the key's message is taken from the queue (HC_NOREMOVE: only looked at).
+    if (code == HC_ACTION)
+        ++Genommen;
+    return CallNextHookEx(nullptr, code, w, l);
+}
+
+LRESULT CALLBACK Nachrichtenhaken(int code, WPARAM w, LPARAM l)
+{
+    const auto& nachricht = *reinterpret_cast<const MSG*>(l);
+    if (code == HC_ACTION && w == PM_REMOVE && nachricht.message == Markennachricht)
+        GenommeneMarke = nachricht.wParam;
+    return CallNextHookEx(nullptr, code, w, l);
+}
+
+/// A window of the window's thread that takes messages: the one with the keyboard, else the
+/// active one, else any visible one; null when none is left.
+HWND FensterDesFadens(DWORD faden)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (GetGUIThreadInfo(faden, &info)) {
+        if (info.hwndFocus != nullptr)
+            return info.hwndFocus;
+        if (info.hwndActive != nullptr)
+            return info.hwndActive;
+    }
+    HWND sichtbar = nullptr;
+    EnumThreadWindows(
+        faden,
+        [](HWND fenster, LPARAM l) -> BOOL {
+            if (!IsWindowVisible(fenster))
+                return TRUE;
+            *reinterpret_cast<HWND*>(l) = fenster;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&sichtbar));
+    return sichtbar;
+}
+
+/// Waits until `bedingung` holds, or no window of the window's thread is left to take
+/// messages (false); after 20 s the test fails, saying that it waited for `worauf`.
+template <typename Bedingung>
+bool WarteAufDenFaden(const std::string& worauf, Bedingung bedingung)
+{
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(Antwortfrist);
+    while (!bedingung()) {
+        if (FensterDesFadens(Fensterfaden) == nullptr)
+            return false;
+        if (std::chrono::steady_clock::now() > ende) {
+            ADD_FAILURE() << "deadline of " << Antwortfrist / 1000 << " s passed: waiting for "
+                          << worauf;
+            return false;
+        }
+        Sleep(1);
+    }
+    return true;
+}
+
 template <typename Bedingung>
 bool WarteBis(Bedingung bedingung)
 {
@@ -50,11 +120,12 @@ BOOL CALLBACK Pruefe(HWND fenster, LPARAM l)
     return TRUE;
 }
 
+/// Sends key events, then waits until the window's thread has handled them.
 void Sende(std::vector<INPUT> eingaben)
 {
-    SendInput(static_cast<UINT>(eingaben.size()), eingaben.data(), sizeof(INPUT));
-    // Each key takes its way through the system's queue before the next step looks.
-    Sleep(20);
+    Gesendet += static_cast<long>(
+        SendInput(static_cast<UINT>(eingaben.size()), eingaben.data(), sizeof(INPUT)));
+    WarteAufTasten();
 }
 
 /// The keys that have a name of their own in the steps printed.
@@ -134,7 +205,7 @@ std::vector<HWND> Andere(HWND haupt)
 
 bool NichtsGeschehen(HWND haupt)
 {
-    Sleep(300);
+    WarteAufTasten();
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     GetGUIThreadInfo(GetWindowThreadProcessId(haupt, nullptr), &info);
@@ -156,16 +227,51 @@ void Warte(HWND haupt)
                       << " s passed: waiting for the window's thread to answer a message";
 }
 
+void WarteAufTasten()
+{
+    const DWORD faden = Fensterfaden;
+    if (faden == 0) {
+        ADD_FAILURE() << "keys sent with no TDiener in progress: no thread to wait for";
+        return;
+    }
+    const long gesendet = Gesendet;
+    if (!WarteAufDenFaden("the window's thread to take the keys sent (" + std::to_string(gesendet) +
+                              " key events, " + std::to_string(Genommen) +
+                              " taken when the wait began)",
+                          [&] { return Genommen >= gesendet; }))
+        return;
+    // Answered once the thread has come back to a message loop from the last key's handling
+    // (which may be a dialog's loop that the key opened).
+    if (const HWND fenster = FensterDesFadens(faden))
+        Warte(fenster);
+    // A character, a paste, or anything else that the keys posted to the thread lies in its
+    // queue now, before the mark.
+    const WPARAM marke = ++Marke;
+    if (!PostThreadMessageW(faden, Markennachricht, marke, 0))
+        return;
+    if (!WarteAufDenFaden("the window's thread to take a message posted after the keys",
+                          [&] { return GenommeneMarke >= marke; }))
+        return;
+    if (const HWND fenster = FensterDesFadens(faden))
+        Warte(fenster);
+}
+
 void WarteAufFokus(HWND haupt)
 {
     Warte(haupt);
+    const auto ende = std::chrono::steady_clock::now() + Geduld;
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
-    for (int n = 0; n < 200; ++n) {
+    for (;;) {
         GetGUIThreadInfo(GetWindowThreadProcessId(haupt, nullptr), &info);
         if (info.hwndActive == haupt && info.hwndFocus != nullptr)
-            break;
-        Sleep(10);
+            return;
+        if (std::chrono::steady_clock::now() > ende) {
+            ADD_FAILURE() << "deadline of 5 s passed: waiting for the main window to be active "
+                             "with a window of it that has the keyboard";
+            return;
+        }
+        Sleep(1);
     }
 }
 
@@ -205,17 +311,8 @@ std::wstring Text(HWND fenster)
 
 std::wstring RuhigerText(HWND fenster)
 {
-    std::wstring text = Text(fenster);
-    auto seit = std::chrono::steady_clock::now();
-    WarteBis([&] {
-        std::wstring jetzt = Text(fenster);
-        if (jetzt != text) {
-            text = std::move(jetzt);
-            seit = std::chrono::steady_clock::now();
-        }
-        return std::chrono::steady_clock::now() - seit > std::chrono::milliseconds(200);
-    });
-    return text;
+    WarteAufTasten();
+    return Text(fenster);
 }
 
 std::wstring GeaenderterText(HWND fenster, std::wstring_view vorher)
@@ -298,10 +395,10 @@ void Tippe(std::wstring_view text)
         ab.ki.dwFlags = KEYEVENTF_UNICODE;
         INPUT auf = ab;
         auf.ki.dwFlags |= KEYEVENTF_KEYUP;
-        SendInput(1, &ab, sizeof(INPUT));
-        SendInput(1, &auf, sizeof(INPUT));
+        Gesendet += static_cast<long>(SendInput(1, &ab, sizeof(INPUT)));
+        Gesendet += static_cast<long>(SendInput(1, &auf, sizeof(INPUT)));
     }
-    Sleep(20);
+    WarteAufTasten();
 }
 
 void Taste(WORD taste, std::initializer_list<WORD> mit)
@@ -351,6 +448,39 @@ void SetzeZwischenablage(std::wstring_view text)
     const bool gesetzt = SetClipboardData(CF_UNICODETEXT, speicher) != nullptr; // it owns it now
     CloseClipboard();
     ASSERT_TRUE(gesetzt) << "the clipboard refused the text";
+}
+
+TTastenhaken::TTastenhaken()
+{
+    const DWORD faden = GetCurrentThreadId();
+    tasten = SetWindowsHookExW(WH_KEYBOARD, &Tastenhaken, nullptr, faden);
+    nachrichten = SetWindowsHookExW(WH_GETMESSAGE, &Nachrichtenhaken, nullptr, faden);
+    EXPECT_NE(tasten, nullptr) << "no hook for the keys of the window's thread";
+    EXPECT_NE(nachrichten, nullptr) << "no hook for the messages of the window's thread";
+    // Whatever was sent before is no longer waited for.
+    Genommen = Gesendet.load();
+    Fensterfaden = faden;
+}
+
+TTastenhaken::~TTastenhaken()
+{
+    Fensterfaden = 0;
+    if (nachrichten != nullptr)
+        UnhookWindowsHookEx(nachrichten);
+    if (tasten != nullptr)
+        UnhookWindowsHookEx(tasten);
+}
+
+void TDiener::Warte()
+{
+    // The steps' last keys may reach this thread after the dialog or window they closed, and
+    // WarteAufTasten waits for this thread to take them.
+    while (!fertig) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        Pumpe();
+    }
+    if (faden.joinable())
+        faden.join();
 }
 
 TFoto::TFoto(HWND fenster)

@@ -6,6 +6,7 @@
 
 #include "backends/win32/win32.h"
 
+#include <atomic>
 #include <cstdint>
 
 #include <functional>
@@ -33,7 +34,17 @@ std::wstring Titel();
 /// The visible top-level windows of this process but `haupt`.
 std::vector<HWND> Andere(HWND haupt);
 /// No window opened after a key, and none is in menu mode: the key did nothing to be seen.
+/// Looked at once the window's thread has handled every key sent before (WarteAufTasten).
 bool NichtsGeschehen(HWND haupt);
+/// Waits until the window's thread (the one that made the TDiener in progress) has handled
+/// every key event sent to it and what those keys posted to it in turn (a character, a
+/// paste): a hook on that thread counts the key events it takes from its queue; once all are
+/// taken, a message sent to one of its windows is answered when the key's handling is over,
+/// and a message posted to the thread after that is taken when the messages the keys posted
+/// before it have been. Keys that no window of the thread is left to take (after the last
+/// one closed) are not waited for. A thread that does not come so far within 20 s fails the
+/// test, saying what it waited for.
+void WarteAufTasten();
 /// Waits until the window's thread has done what was asked of it before: a message sent to
 /// it is handled when its message loop runs again, after the command in progress. A thread
 /// that does not answer within 20 s fails the test.
@@ -49,8 +60,8 @@ HWND WarteAufFenster(std::wstring_view caption);
 bool WarteBisZu(HWND fenster);
 
 std::wstring Text(HWND fenster);
-/// The text of `fenster` once it has stopped changing for a fifth of a second: typed keys
-/// reach a window through its thread's queue, some time after they were sent.
+/// The text of `fenster` once its thread has handled every key sent before (WarteAufTasten):
+/// typed keys reach a window through its thread's queue, some time after they were sent.
 std::wstring RuhigerText(HWND fenster);
 /// The text of `fenster` once it is no longer `vorher` (after at most five seconds) and has
 /// come to rest: what a key that changes it, sent before, has made of it.
@@ -115,17 +126,38 @@ private:
     HWND fenster = nullptr;
 };
 
-/// Runs `schritte` on a thread of its own, for as long as the object lives.
-class TDiener {
+/// The hooks on the thread that made it, for as long as the object lives, that let
+/// WarteAufTasten see that thread take the keys and messages meant for it.
+class TTastenhaken {
 public:
-    explicit TDiener(std::function<void()> schritte) : faden(std::move(schritte)) {}
-    ~TDiener() { Warte(); }
-    void Warte()
-    {
-        if (faden.joinable())
-            faden.join();
-    }
+    TTastenhaken();
+    ~TTastenhaken();
+    TTastenhaken(const TTastenhaken&) = delete;
+    TTastenhaken& operator=(const TTastenhaken&) = delete;
 
 private:
+    HHOOK tasten = nullptr;
+    HHOOK nachrichten = nullptr;
+};
+
+/// Runs `schritte` on a thread of its own, for as long as the object lives, as the user of the
+/// windows of the thread that made it: that thread's keys are counted (TTastenhaken), and
+/// while it waits for the end of the steps, it goes on handling its messages, so that the
+/// keys the steps sent last are taken even after the dialog or window they closed.
+class TDiener {
+public:
+    explicit TDiener(std::function<void()> schritte)
+        : faden([this, schritte = std::move(schritte)] {
+              schritte();
+              fertig = true;
+          })
+    {
+    }
+    ~TDiener() { Warte(); }
+    void Warte();
+
+private:
+    TTastenhaken haken;
+    std::atomic<bool> fertig = false;
     std::thread faden;
 };
