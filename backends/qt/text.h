@@ -21,7 +21,7 @@ inline QString ZuQString(std::string_view win1252)
 }
 
 /// A Qt string's UTF-16, as the rules of gui/eingabe.h take it.
-inline std::u16string_view Utf16(const QString& text)
+inline std::u16string_view Utf16Ansicht(const QString& text)
 {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
@@ -33,4 +33,4 @@ inline QString AlsQString(std::u16string_view text)
 }
 
 /// A Qt string in Windows-1252, each character without a code "?".
-inline std::string AusQString(const QString& text) { return Utf16ZuWin1252(Utf16(text)); }
+inline std::string AusQString(const QString& text) { return Utf16ZuWin1252(Utf16Ansicht(text)); }

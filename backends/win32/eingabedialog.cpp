@@ -61,7 +61,7 @@ std::pair<std::size_t, std::size_t> Auswahl(HWND steuerelement)
 void SetzeInFeld(HWND feld, std::u16string_view neu)
 {
     const auto [anfang, ende] = Auswahl(feld);
-    Zeige(feld, Setze(Utf16(Fenstertext(feld)), anfang, ende, neu));
+    Zeige(feld, Setze(Utf16Ansicht(Fenstertext(feld)), anfang, ende, neu));
 }
 
 /// The edit field's own handling of pasting, before the control's: a single-line edit control
@@ -76,7 +76,7 @@ LRESULT CALLBACK Feldprozedur(HWND feld, UINT nachricht, WPARAM w, LPARAM l, UIN
     auto& hoheHaelfte = *reinterpret_cast<wchar_t*>(daten);
     if (nachricht == WM_PASTE) {
         hoheHaelfte = 0;
-        FuehreAus([&] { SetzeInFeld(feld, Utf16(Zwischenablage(feld))); });
+        FuehreAus([&] { SetzeInFeld(feld, Utf16Ansicht(Zwischenablage(feld))); });
         return 0;
     }
     if (nachricht == WM_CHAR && IstHoheHaelfte(static_cast<char16_t>(w))) {
@@ -139,8 +139,8 @@ INT_PTR CALLBACK Dialogprozedur(HWND dialog, UINT nachricht, WPARAM w, LPARAM l)
                 const HWND feld = reinterpret_cast<HWND>(l);
                 const std::wstring nachher = Fenstertext(feld);
                 const TFeld neu =
-                    Aenderung(Utf16(eingabe->text), Utf16(nachher), Auswahl(feld).second);
-                if (neu.text != Utf16(nachher)) {
+                    Aenderung(Utf16Ansicht(eingabe->text), Utf16Ansicht(nachher), Auswahl(feld).second);
+                if (neu.text != Utf16Ansicht(nachher)) {
                     eingabe->setzt = true;
                     Zeige(feld, neu);
                     eingabe->setzt = false;
@@ -260,6 +260,6 @@ bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt
         throw Exception("Der Eingabedialog kann nicht geöffnet werden"_w1252);
     if (ergebnis != IDOK)
         return false;
-    text = Antwort(Utf16(eingabe.text));
+    text = Antwort(Utf16Ansicht(eingabe.text));
     return true;
 }

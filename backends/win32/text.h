@@ -22,7 +22,7 @@ inline std::wstring ZuUtf16(std::string_view win1252)
 }
 
 /// A window text's UTF-16, as the rules of gui/eingabe.h take it.
-inline std::u16string_view Utf16(std::wstring_view text)
+inline std::u16string_view Utf16Ansicht(std::wstring_view text)
 {
     return {reinterpret_cast<const char16_t*>(text.data()), text.size()};
 }
@@ -33,4 +33,4 @@ inline std::wstring AlsWstring(std::u16string_view text)
 }
 
 /// A text of the system in Windows-1252, each character without a code "?".
-inline std::string AusUtf16(std::wstring_view text) { return Utf16ZuWin1252(Utf16(text)); }
+inline std::string AusUtf16(std::wstring_view text) { return Utf16ZuWin1252(Utf16Ansicht(text)); }

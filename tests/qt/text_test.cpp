@@ -52,7 +52,7 @@ private slots:
     {
         for (const QChar z : Zeichensatz()) {
             const QString zerlegt = QString(z).normalized(QString::NormalizationForm_D);
-            QCOMPARE(Antwort(Utf16(zerlegt)), AusQString(QString(z)));
+            QCOMPARE(Antwort(Utf16Ansicht(zerlegt)), AusQString(QString(z)));
         }
     }
 
@@ -68,7 +68,7 @@ private slots:
         const auto vergleiche = [&](const QString& text) {
             ++verglichen;
             const std::string erwartet = MitQt(text);
-            const std::string antwort = Antwort(Utf16(text));
+            const std::string antwort = Antwort(Utf16Ansicht(text));
             const bool passt = erwartet.find('?') == std::string::npos
                                    ? antwort == erwartet
                                    : antwort.find('?') != std::string::npos;

@@ -286,7 +286,7 @@ std::string AusgangAbweichung(const TBefehlsfall& fall, const TAusgang& gesehen,
     return abweichung;
 }
 
-std::u16string Utf16(std::string_view utf8)
+std::u16string Utf8ZuUtf16(std::string_view utf8)
 {
     std::u16string aus;
     for (std::size_t i = 0; i < utf8.size();) {
@@ -347,7 +347,7 @@ std::string FeldAntwort(const TAntwort& antwort, std::string_view vorbelegt)
 
 std::u16string FeldText(const TAntwort& antwort, std::string_view vorbelegt)
 {
-    const std::u16string text = Utf16(antwort.text);
+    const std::u16string text = Utf8ZuUtf16(antwort.text);
     TFeld feld{Win1252ZuUtf16(vorbelegt), 0};
     if (antwort.wie == TAntwort::Bestaetigen)
         return feld.text;

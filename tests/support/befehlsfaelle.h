@@ -162,7 +162,7 @@ std::string FeldAbweichung(const TAntwort& antwort, std::string_view gezeigt);
 
 /// UTF-8 as UTF-16, for the keys and the clipboard of a backend (the texts of the table are
 /// well-formed; an ill-formed piece would become U+FFFD).
-std::u16string Utf16(std::string_view utf8);
+std::u16string Utf8ZuUtf16(std::string_view utf8);
 
 /// What a field of the rules of gui/eingabe.h shows (UTF-16) after typing or pasting `antwort`
 /// over the selected pre-filled text `vorbelegt` (Windows-1252), or after it where the answer

@@ -165,7 +165,7 @@ INPUT Tastendruck(WORD taste, bool los)
 
 std::wstring Breit(std::string_view utf8)
 {
-    const std::u16string text = Utf16(utf8);
+    const std::u16string text = Utf8ZuUtf16(utf8);
     return std::wstring(text.begin(), text.end());
 }
 
