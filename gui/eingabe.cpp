@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace feld {
+
 namespace {
 
 constexpr bool Zeilenumbruch(char16_t z) noexcept
@@ -265,3 +267,5 @@ std::u16string Komponiert(std::u16string_view text)
 std::string Antwort(std::u16string_view feld) { return Utf16ZuWin1252(Komponiert(feld)); }
 
 std::u16string AlsAntwort(std::u16string_view text) { return Win1252ZuUtf16(Antwort(text)); }
+
+} // namespace feld

@@ -4,11 +4,11 @@
 /// give the same key or the same message whichever toolkit shows the dialog. A field's text is
 /// UTF-16, as every toolkit keeps it; the answer is Windows-1252.
 ///
-/// A backend hands every change of its field to Setze (where it puts text in itself, as for a
-/// paste) or to Aenderung (where the field has changed before the backend sees it), shows what
-/// they give, and takes the answer with Antwort when the user confirms. What the field shows is
-/// then always the key the answer gives: a character without a Windows-1252 code shows as "?"
-/// the moment it is typed or pasted, as the answer will hold it.
+/// A backend hands every change of its field to feld::Setze (where it puts text in itself, as
+/// for a paste) or to feld::Aenderung (where the field has changed before the backend sees it),
+/// shows what they give, and takes the answer with feld::Antwort when the user confirms. What the
+/// field shows is then always the key the answer gives: a character without a Windows-1252 code
+/// shows as "?" the moment it is typed or pasted, as the answer will hold it.
 ///
 /// A key pressed with Alt types nothing into the field. Alt belongs to the menus and to the
 /// mnemonics of a dialog's buttons; on Linux and Windows it never makes a character of its own
@@ -25,6 +25,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+namespace feld {
 
 /// The most characters the field holds. A character outside the first plane, two UTF-16 units
 /// (a surrogate pair), counts as one.
@@ -83,3 +85,5 @@ std::u16string AlsAntwort(std::u16string_view text);
 /// replaced. Everything else stays as it is: a mark that composes with nothing crosses as "?".
 /// Where NFC's result is a text of Windows-1252, the answer is exactly that text.
 std::u16string Komponiert(std::u16string_view text);
+
+} // namespace feld

@@ -13,7 +13,7 @@ class QLabel;
 class QPushButton;
 
 /// The input dialog's one-line field. Whatever is typed, pasted or dropped in goes through the
-/// rule of gui/eingabe.h: at most MaxLaenge characters, one line, no control characters.
+/// rule of gui/eingabe.h: at most feld::MaxLaenge characters, one line, no control characters.
 class TEingabeFeld : public QLineEdit {
 public:
     explicit TEingabeFeld(QWidget* eltern = nullptr);

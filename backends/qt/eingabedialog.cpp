@@ -21,7 +21,7 @@ public:
 
     State validate(QString& text, int& stelle) const override
     {
-        const TFeld feld = Aenderung(bisher, Utf16Ansicht(text), static_cast<std::size_t>(stelle));
+        const feld::TFeld feld = feld::Aenderung(bisher, Utf16Ansicht(text), static_cast<std::size_t>(stelle));
         if (feld.text != Utf16Ansicht(text))
             text = AlsQString(feld.text);
         stelle = static_cast<int>(feld.schreibmarke);
@@ -110,6 +110,6 @@ bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt
     TEingabeDialog dialog(ZuQString(caption), ZuQString(prompt), ZuQString(text), Besitzer());
     if (ZeigeModal(dialog) != QDialog::Accepted)
         return false;
-    text = Antwort(Utf16Ansicht(dialog.Text()));
+    text = feld::Antwort(Utf16Ansicht(dialog.Text()));
     return true;
 }

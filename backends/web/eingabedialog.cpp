@@ -11,7 +11,7 @@
 namespace {
 
 /// Shows the page what the rule made of the field.
-void ZeigeFeld(const TFeld& feld)
+void ZeigeFeld(const feld::TFeld& feld)
 {
     Dialog_Feld(feld.text.data(), feld.text.size(), feld.schreibmarke);
 }
@@ -27,7 +27,7 @@ bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt
     if (block == nullptr)
         return false;
     const TJsBlock antwort(block);
-    text = Antwort(antwort.Ansicht());
+    text = feld::Antwort(antwort.Ansicht());
     return true;
 }
 
@@ -40,7 +40,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_feld_setze(void* text, std::size_t 
     const TJsBlock feld(text);
     const TJsBlock eingefuegt(neu);
     try {
-        ZeigeFeld(Setze(feld.Ansicht(), anfang, ende, eingefuegt.Ansicht()));
+        ZeigeFeld(feld::Setze(feld.Ansicht(), anfang, ende, eingefuegt.Ansicht()));
     } catch (...) {
     }
 }
@@ -54,7 +54,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_feld_aenderung(void* vorher, void* 
     const TJsBlock alt(vorher);
     const TJsBlock neu(nachher);
     try {
-        ZeigeFeld(Aenderung(alt.Ansicht(), neu.Ansicht(), schreibmarke));
+        ZeigeFeld(feld::Aenderung(alt.Ansicht(), neu.Ansicht(), schreibmarke));
     } catch (...) {
     }
 }

@@ -25,7 +25,7 @@ std::wstring Fenstertext(HWND fenster)
 }
 
 /// Shows `feld` in the edit control.
-void Zeige(HWND steuerelement, const TFeld& feld)
+void Zeige(HWND steuerelement, const feld::TFeld& feld)
 {
     SetWindowTextW(steuerelement, AlsWstring(feld.text).c_str());
     SendMessageW(steuerelement, EM_SETSEL, feld.schreibmarke, feld.schreibmarke);
@@ -61,7 +61,7 @@ std::pair<std::size_t, std::size_t> Auswahl(HWND steuerelement)
 void SetzeInFeld(HWND feld, std::u16string_view neu)
 {
     const auto [anfang, ende] = Auswahl(feld);
-    Zeige(feld, Setze(Utf16Ansicht(Fenstertext(feld)), anfang, ende, neu));
+    Zeige(feld, feld::Setze(Utf16Ansicht(Fenstertext(feld)), anfang, ende, neu));
 }
 
 /// The edit field's own handling of pasting, before the control's: a single-line edit control
@@ -122,7 +122,7 @@ INT_PTR CALLBACK Dialogprozedur(HWND dialog, UINT nachricht, WPARAM w, LPARAM l)
             SetDlgItemTextW(dialog, IdPrompt, eingabe->prompt.c_str());
             const HWND feld = GetDlgItem(dialog, IdFeld);
             // Room for MaxLaenge characters of two units each; the rule counts the characters.
-            SendMessageW(feld, EM_LIMITTEXT, 2 * MaxLaenge, 0);
+            SendMessageW(feld, EM_LIMITTEXT, 2 * feld::MaxLaenge, 0);
             Systemfunktionen.setWindowSubclass(feld, &Feldprozedur, 0,
                                                reinterpret_cast<DWORD_PTR>(&eingabe->hoheHaelfte));
             SetWindowTextW(feld, eingabe->text.c_str());
@@ -138,8 +138,8 @@ INT_PTR CALLBACK Dialogprozedur(HWND dialog, UINT nachricht, WPARAM w, LPARAM l)
                 // Typed, or changed otherwise: the rule of gui/eingabe.h gets the change.
                 const HWND feld = reinterpret_cast<HWND>(l);
                 const std::wstring nachher = Fenstertext(feld);
-                const TFeld neu =
-                    Aenderung(Utf16Ansicht(eingabe->text), Utf16Ansicht(nachher), Auswahl(feld).second);
+                const feld::TFeld neu =
+                    feld::Aenderung(Utf16Ansicht(eingabe->text), Utf16Ansicht(nachher), Auswahl(feld).second);
                 if (neu.text != Utf16Ansicht(nachher)) {
                     eingabe->setzt = true;
                     Zeige(feld, neu);
@@ -260,6 +260,6 @@ bool TNativDialoge::InputQuery(std::string_view caption, std::string_view prompt
         throw Exception("Der Eingabedialog kann nicht geöffnet werden"_w1252);
     if (ergebnis != IDOK)
         return false;
-    text = Antwort(Utf16Ansicht(eingabe.text));
+    text = feld::Antwort(Utf16Ansicht(eingabe.text));
     return true;
 }

@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace feld;
+
 using ::PrintTo; // a row prints as its name (support/zeilen.h)
 
 std::u16string Baeume(std::size_t n)

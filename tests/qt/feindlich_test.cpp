@@ -66,7 +66,7 @@ void FuegeEin(QLineEdit* feld, const QString& text)
 }
 
 /// Pastes `text` over the pre-filled answer and confirms.
-TDialogDiener::Handler Eingefuegt(const QString& text)
+TDialogDiener::Handler Paste(const QString& text)
 {
     return [=](QDialog& dialog) {
         auto* feld = dialog.findChild<QLineEdit*>();
@@ -112,7 +112,7 @@ TDialogDiener::Handler Dialog(const TDialogErwartung& erwartet, const TAntwort& 
             return;
         case TAntwort::Bestaetigen:
             break;
-        case TAntwort::Einfuegen:
+        case TAntwort::Paste:
             QGuiApplication::clipboard()->setText(Qt8(antwort.text));
             QTest::keyClick(&feld, Qt::Key_V, Qt::ControlModifier);
             break;
@@ -172,7 +172,7 @@ TDialogDiener::Handler Sieh(TGezeigt& g)
 
 } // namespace
 
-class FeindlichTest : public QObject {
+class HostileInputTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -288,7 +288,7 @@ private slots:
     void longMessageFits_data()
     {
         QTest::addColumn<QString>("antwort");
-        QTest::addColumn<bool>("einfuegen");
+        QTest::addColumn<bool>("paste");
         QTest::newRow("255 nines typed") << QString(255, u'9') << false;
         QTest::newRow("255 wide letters typed") << QString(255, u'W') << false;
         QTest::newRow("a paragraph pasted")
@@ -305,9 +305,9 @@ private slots:
     void longMessageFits()
     {
         QFETCH(QString, antwort);
-        QFETCH(bool, einfuegen);
+        QFETCH(bool, paste);
         TGezeigt g;
-        diener->Dann(einfuegen ? Eingefuegt(antwort) : Antwort(antwort));
+        diener->Dann(paste ? Paste(antwort) : Antwort(antwort));
         diener->Dann(Sieh(g));
         Druecke(f->Fenster(), Qt::Key_F4);
         QVERIFY(diener->Fertig());
@@ -361,5 +361,5 @@ private:
     std::unique_ptr<TFensterUnterTest> f;
 };
 
-QTEST_MAIN(FeindlichTest)
+QTEST_MAIN(HostileInputTest)
 #include "feindlich_test.moc"

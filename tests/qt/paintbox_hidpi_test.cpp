@@ -8,7 +8,7 @@
 
 #include <QtTest>
 
-class TestQtPaintBoxHiDpi : public QObject {
+class QtPaintBoxHiDpiTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -17,7 +17,7 @@ private slots:
 
 // Drawing calls and sizes stay in logical pixels; the picture holds twice as many pixels each
 // way, so what is drawn lands at twice its coordinates and lines are two pixels thick.
-void TestQtPaintBoxHiDpi::pictureInDevicePixels()
+void QtPaintBoxHiDpiTest::pictureInDevicePixels()
 {
     TNativPaintBox pb;
     const QFont schrift = QtSchrift(Fensterschrift);
@@ -63,7 +63,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
-    TestQtPaintBoxHiDpi test;
+    QtPaintBoxHiDpiTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

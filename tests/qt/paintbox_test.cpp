@@ -97,7 +97,7 @@ public:
 
 } // namespace
 
-class TestQtPaintBox : public QObject {
+class QtPaintBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -121,12 +121,12 @@ private slots:
 };
 
 // Qt reports misuse of a painter only as a warning.
-void TestQtPaintBox::init() { QTest::failOnWarning(QRegularExpression(".")); }
+void QtPaintBoxTest::init() { QTest::failOnWarning(QRegularExpression(".")); }
 
 // 50(30, 70) on 400 x 300: two levels 150 apart, the children 400 div 4 = 100 to either side.
 // Every pixel that is not the window colour lies in a text cell or on a line, every cell holds
 // ink and hides the end of the line that reaches it, and every line is drawn between its ends.
-void TestQtPaintBox::drawsTheTreeByTheLayout()
+void QtPaintBoxTest::drawsTheTreeByTheLayout()
 {
     auto pb = NeueBox(400, 300);
     const auto baum = IntBaum({50, 30, 70});
@@ -182,7 +182,7 @@ void TestQtPaintBox::drawsTheTreeByTheLayout()
 // A text's cell is filled before the text is drawn: whatever lay beneath it is gone, and the
 // cell looks exactly as the text alone on a clear box; around the cell, to the pixel, the lines
 // stay.
-void TestQtPaintBox::textCellCovers()
+void QtPaintBoxTest::textCellCovers()
 {
     auto pb = NeueBox(300, 100);
     TCanvas& c = pb->Canvas();
@@ -209,7 +209,7 @@ void TestQtPaintBox::textCellCovers()
 
 // Clearing, cells, glyphs and lines take the colours of the widget's palette: lines the text
 // colour, so that they stand out from the window as much as the texts do.
-void TestQtPaintBox::coloursFromThePalette()
+void QtPaintBoxTest::coloursFromThePalette()
 {
     auto pb = NeueBox(200, 100);
     QPalette palette = pb->palette();
@@ -248,7 +248,7 @@ void TestQtPaintBox::coloursFromThePalette()
 
 // Under the standard palette the picture is as it always was: texts on the window colour and
 // lines exactly black, one pixel wide and without smoothing.
-void TestQtPaintBox::standardColoursAsBefore()
+void QtPaintBoxTest::standardColoursAsBefore()
 {
     auto pb = NeueBox(400, 300);
     QCOMPARE(pb->palette().color(QPalette::WindowText), QColor(Qt::black));
@@ -278,7 +278,7 @@ void TestQtPaintBox::standardColoursAsBefore()
 
 // Under dark palettes lines keep the contrast that texts have, at least the 3:1 that WCAG asks
 // of graphics, where black lines fell to about 1.3:1.
-void TestQtPaintBox::darkPaletteKeepsContrast_data()
+void QtPaintBoxTest::darkPaletteKeepsContrast_data()
 {
     QTest::addColumn<QColor>("fenster");
     QTest::addColumn<QColor>("schrift");
@@ -288,7 +288,7 @@ void TestQtPaintBox::darkPaletteKeepsContrast_data()
     QTest::newRow("near black, dim text") << QColor(0x12, 0x12, 0x12) << QColor(0x90, 0x90, 0x90);
 }
 
-void TestQtPaintBox::darkPaletteKeepsContrast()
+void QtPaintBoxTest::darkPaletteKeepsContrast()
 {
     QFETCH(QColor, fenster);
     QFETCH(QColor, schrift);
@@ -323,7 +323,7 @@ void TestQtPaintBox::darkPaletteKeepsContrast()
 
 // For screen readers and braille displays the box is a chart whose text, read-only, is its
 // accessible description as it stands, to be read by word and by character.
-void TestQtPaintBox::accessibleAsChartWithText()
+void QtPaintBoxTest::accessibleAsChartWithText()
 {
     auto pb = NeueBox(200, 100);
     pb->SetAccessibleName("Baumdiagramm");
@@ -366,7 +366,7 @@ void TestQtPaintBox::accessibleAsChartWithText()
     QCOMPARE(text->cursorPosition(), 17);
 }
 
-void TestQtPaintBox::refreshClears()
+void QtPaintBoxTest::refreshClears()
 {
     auto pb = NeueBox(300, 200);
     const auto baum = IntBaum({50, 30, 70, 20, 40, 80});
@@ -378,14 +378,14 @@ void TestQtPaintBox::refreshClears()
 
 // A shown widget is cleared by the change of size itself; a hidden one, which Qt tells of its
 // new size only when shown, at the latest by the clearing that starts every drawing.
-void TestQtPaintBox::resizeClears_data()
+void QtPaintBoxTest::resizeClears_data()
 {
     QTest::addColumn<bool>("sichtbar");
     QTest::newRow("shown") << true;
     QTest::newRow("hidden") << false;
 }
 
-void TestQtPaintBox::resizeClears()
+void QtPaintBoxTest::resizeClears()
 {
     QFETCH(bool, sichtbar);
     auto pb = NeueBox(300, 200);
@@ -406,7 +406,7 @@ void TestQtPaintBox::resizeClears()
 
 // On a shown widget, Refresh has repainted it before it returns; every drawing call asks for
 // a repaint, the paint event shows the picture as it is, and drawing goes on after it.
-void TestQtPaintBox::showsEveryStep()
+void QtPaintBoxTest::showsEveryStep()
 {
     auto pb = NeueBox(200, 100);
     pb->show();
@@ -434,7 +434,7 @@ void TestQtPaintBox::showsEveryStep()
 }
 
 // What reaches past an edge is cut off there; the part inside is drawn.
-void TestQtPaintBox::clipsAtTheEdge()
+void QtPaintBoxTest::clipsAtTheEdge()
 {
     auto pb = NeueBox(100, 60);
     TCanvas& c = pb->Canvas();
@@ -450,7 +450,7 @@ void TestQtPaintBox::clipsAtTheEdge()
 }
 
 // A box of no size, as before the window is laid out, draws nothing and complains of nothing.
-void TestQtPaintBox::withoutArea()
+void QtPaintBoxTest::withoutArea()
 {
     auto pb = NeueBox(0, 0);
     const auto baum = IntBaum({50, 30, 70});
@@ -462,7 +462,7 @@ void TestQtPaintBox::withoutArea()
 // Texts are Windows-1252 bytes and reach the screen as their characters: measured and drawn
 // exactly as Qt measures and draws the same text given in Unicode. The height is the same for
 // every text, the empty one included.
-void TestQtPaintBox::windows1252Texts_data()
+void QtPaintBoxTest::windows1252Texts_data()
 {
     QTest::addColumn<QByteArray>("win1252");
     QTest::addColumn<QString>("unicode");
@@ -477,7 +477,7 @@ void TestQtPaintBox::windows1252Texts_data()
     QTest::newRow("empty") << QByteArray("") << QString();
 }
 
-void TestQtPaintBox::windows1252Texts()
+void QtPaintBoxTest::windows1252Texts()
 {
     QFETCH(QByteArray, win1252);
     QFETCH(QString, unicode);
@@ -498,7 +498,7 @@ void TestQtPaintBox::windows1252Texts()
 
 // Every text is measured as itself over many drawings, whichever texts came before it and
 // whichever drawings asked for it, and in the font the widget has now.
-void TestQtPaintBox::measureFollowsTextAndFont()
+void QtPaintBoxTest::measureFollowsTextAndFont()
 {
     auto pb = NeueBox(400, 100);
     TCanvas& c = pb->Canvas();
@@ -529,5 +529,5 @@ void TestQtPaintBox::measureFollowsTextAndFont()
     pruefe(gross, 0, 300);
 }
 
-QTEST_MAIN(TestQtPaintBox)
+QTEST_MAIN(QtPaintBoxTest)
 #include "paintbox_test.moc"

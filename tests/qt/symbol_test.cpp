@@ -6,7 +6,7 @@
 
 #include <QtTest>
 
-class TestSymbol : public QObject {
+class SymbolTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -14,7 +14,7 @@ private slots:
     void sameAsTheSvg();
 };
 
-void TestSymbol::sameAsTheSvg_data()
+void SymbolTest::sameAsTheSvg_data()
 {
     QTest::addColumn<int>("groesse");
     QTest::addColumn<qreal>("verhaeltnis");
@@ -26,7 +26,7 @@ void TestSymbol::sameAsTheSvg_data()
     QTest::newRow("256 pixels") << 256 << 1.0;
 }
 
-void TestSymbol::sameAsTheSvg()
+void SymbolTest::sameAsTheSvg()
 {
     QFETCH(int, groesse);
     QFETCH(qreal, verhaeltnis);
@@ -41,5 +41,5 @@ void TestSymbol::sameAsTheSvg()
     QCOMPARE(bild.toImage().convertToFormat(art), erwartet.toImage().convertToFormat(art));
 }
 
-QTEST_MAIN(TestSymbol)
+QTEST_MAIN(SymbolTest)
 #include "symbol_test.moc"

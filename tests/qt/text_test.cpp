@@ -30,7 +30,7 @@ QList<QChar> Zeichensatz()
 
 } // namespace
 
-class TestQtText : public QObject {
+class QtTextTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -52,7 +52,7 @@ private slots:
     {
         for (const QChar z : Zeichensatz()) {
             const QString zerlegt = QString(z).normalized(QString::NormalizationForm_D);
-            QCOMPARE(Antwort(Utf16Ansicht(zerlegt)), AusQString(QString(z)));
+            QCOMPARE(feld::Antwort(Utf16Ansicht(zerlegt)), AusQString(QString(z)));
         }
     }
 
@@ -68,7 +68,7 @@ private slots:
         const auto vergleiche = [&](const QString& text) {
             ++verglichen;
             const std::string erwartet = MitQt(text);
-            const std::string antwort = Antwort(Utf16Ansicht(text));
+            const std::string antwort = feld::Antwort(Utf16Ansicht(text));
             const bool passt = erwartet.find('?') == std::string::npos
                                    ? antwort == erwartet
                                    : antwort.find('?') != std::string::npos;
@@ -105,5 +105,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQtText)
+QTEST_MAIN(QtTextTest)
 #include "text_test.moc"

@@ -55,7 +55,7 @@ bool Richtig(TQtTextCache& cache, const std::string& text, const QFont& schrift)
 
 } // namespace
 
-class TestTextCache : public QObject {
+class QtTextCacheTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -66,7 +66,7 @@ private slots:
 
 // Windows-1252 bytes become their characters, the euro sign too (where Latin-1 has a control
 // code), and the width is Qt's for that text in the cache's font.
-void TestTextCache::convertsAndMeasures_data()
+void QtTextCacheTest::convertsAndMeasures_data()
 {
     QTest::addColumn<QFont>("schrift");
     QTest::addColumn<QByteArray>("win1252");
@@ -89,7 +89,7 @@ void TestTextCache::convertsAndMeasures_data()
     }
 }
 
-void TestTextCache::convertsAndMeasures()
+void QtTextCacheTest::convertsAndMeasures()
 {
     QFETCH(QFont, schrift);
     QFETCH(QByteArray, win1252);
@@ -108,7 +108,7 @@ void TestTextCache::convertsAndMeasures()
 
 // Texts measured in one font are worthless in another: a change forgets them all, and an equal
 // font keeps them.
-void TestTextCache::fontChangeForgetsEverything()
+void QtTextCacheTest::fontChangeForgetsEverything()
 {
     TQtTextCache cache(Schrift());
     const std::vector<std::string> texte = Texte(50);
@@ -129,5 +129,5 @@ void TestTextCache::fontChangeForgetsEverything()
     }
 }
 
-QTEST_MAIN(TestTextCache)
+QTEST_MAIN(QtTextCacheTest)
 #include "textcache_test.moc"

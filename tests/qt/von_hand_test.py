@@ -47,7 +47,7 @@ def fenstertyp(fenster):
     return ergebnis.stdout
 
 
-class VonHand(unittest.TestCase):
+class ByHandTest(unittest.TestCase):
     def setUp(self):
         self.ausgabe = tempfile.TemporaryFile(mode="w+", prefix="quorbel-von-hand-")
         umgebung = dict(os.environ)

@@ -28,7 +28,7 @@ PROGRAMM = None
 GESAMT = 500
 
 
-class VorleserTest(unittest.TestCase):
+class ScreenReaderTest(unittest.TestCase):
 
     def setUp(self):
         frist.schritt(f"{self._testMethodName}: starting Orca")

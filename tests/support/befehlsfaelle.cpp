@@ -145,22 +145,22 @@ const std::vector<TBefehlsfall>& Befehlsfaelle()
         {"IntUmlauts", TBaumart::Integer, Drei(TBaumart::Integer), true, {Umlaute255}, {Zahl}, "50(30, 70)", KeinInteger(Umlaute255)},
         // What a field takes: one line, at most 255 characters (a pair counts once), each
         // control character a blank; pasted text through the clipboard, typed text key by key.
-        {"IntPastedOverTwoLines", TBaumart::Integer, Drei(TBaumart::Integer), true, {Eingefuegt("12\n34")}, {Zahl}, "50(30, 70)", KeinInteger("12 34")},
-        {"IntPastedWithTheLineEndOfACell", TBaumart::Integer, Leer(), true, {Eingefuegt("563\r\n")}, {Zahl}, "563", Gezeichnet},
-        {"IntPastedTrailingBreaksOfEveryKind", TBaumart::Integer, Leer(), true, {Eingefuegt("7\n\r\n\r\v\f\u0085\u2028\u2029")}, {Zahl}, "7", Gezeichnet},
-        {"IntPastedLeadingBreakIsALeadingBlank", TBaumart::Integer, Leer(), true, {Eingefuegt("\r\n8")}, {Zahl}, "8", Gezeichnet},
-        {"IntPastedInnerBreaksOfEveryKind", TBaumart::Integer, Leer(), true, {Eingefuegt("1\v2\f3\u00854\u20285\u20296\r7")}, {Zahl}, ".", KeinInteger("1 2 3 4 5 6 7")},
-        {"IntPastedTab", TBaumart::Integer, Leer(), true, {Eingefuegt("1\t2")}, {Zahl}, ".", KeinInteger("1 2")},
-        {"IntPastedControlCharacter", TBaumart::Integer, Leer(), true, {Eingefuegt("4\u00012")}, {Zahl}, ".", KeinInteger("4 2")},
+        {"IntPastedOverTwoLines", TBaumart::Integer, Drei(TBaumart::Integer), true, {Paste("12\n34")}, {Zahl}, "50(30, 70)", KeinInteger("12 34")},
+        {"IntPastedWithTheLineEndOfACell", TBaumart::Integer, Leer(), true, {Paste("563\r\n")}, {Zahl}, "563", Gezeichnet},
+        {"IntPastedTrailingBreaksOfEveryKind", TBaumart::Integer, Leer(), true, {Paste("7\n\r\n\r\v\f\u0085\u2028\u2029")}, {Zahl}, "7", Gezeichnet},
+        {"IntPastedLeadingBreakIsALeadingBlank", TBaumart::Integer, Leer(), true, {Paste("\r\n8")}, {Zahl}, "8", Gezeichnet},
+        {"IntPastedInnerBreaksOfEveryKind", TBaumart::Integer, Leer(), true, {Paste("1\v2\f3\u00854\u20285\u20296\r7")}, {Zahl}, ".", KeinInteger("1 2 3 4 5 6 7")},
+        {"IntPastedTab", TBaumart::Integer, Leer(), true, {Paste("1\t2")}, {Zahl}, ".", KeinInteger("1 2")},
+        {"IntPastedControlCharacter", TBaumart::Integer, Leer(), true, {Paste("4\u00012")}, {Zahl}, ".", KeinInteger("4 2")},
         {"Int255DigitsTyped", TBaumart::Integer, Leer(), true, {Mal(255, "9")}, {Zahl}, ".", KeinInteger(Mal(255, "9"))},
         {"Int256DigitsTypedKeep255", TBaumart::Integer, Leer(), true, {Mal(256, "9")}, {Zahl}, ".", KeinInteger(Mal(255, "9"))},
-        {"Int256DigitsPastedKeep255", TBaumart::Integer, Leer(), true, {Eingefuegt(Mal(256, "9"))}, {Zahl}, ".", KeinInteger(Mal(255, "9"))},
+        {"Int256DigitsPastedKeep255", TBaumart::Integer, Leer(), true, {Paste(Mal(256, "9"))}, {Zahl}, ".", KeinInteger(Mal(255, "9"))},
         {"IntBlanksAndKeyAtTheLimit", TBaumart::Integer, Leer(), true, {Mal(253, " ") + "42"}, {Zahl}, "42", Gezeichnet},
-        {"IntKeyCutAtTheLimit", TBaumart::Integer, Leer(), true, {Eingefuegt(Mal(254, " ") + "42")}, {Zahl}, "4", Gezeichnet},
-        {"Int256PairsPastedKeep255", TBaumart::Integer, Leer(), true, {Eingefuegt(Mal(256, Tanne))}, {Zahl}, ".", KeinInteger(Mal(255, "?"))},
+        {"IntKeyCutAtTheLimit", TBaumart::Integer, Leer(), true, {Paste(Mal(254, " ") + "42")}, {Zahl}, "4", Gezeichnet},
+        {"Int256PairsPastedKeep255", TBaumart::Integer, Leer(), true, {Paste(Mal(256, Tanne))}, {Zahl}, ".", KeinInteger(Mal(255, "?"))},
         {"Int256PairsTypedKeep255", TBaumart::Integer, Leer(), true, {Mal(256, Tanne)}, {Zahl}, ".", KeinInteger(Mal(255, "?"))},
-        {"IntDecomposedUmlautPasted", TBaumart::Integer, Leer(), true, {Eingefuegt("1a\u0308")}, {Zahl}, ".", KeinInteger("1ä")},
-        {"IntAParagraphPasted", TBaumart::Integer, Leer(), true, {Eingefuegt(Absatz)}, {Zahl}, ".", KeinInteger(AbsatzZeile)},
+        {"IntDecomposedUmlautPasted", TBaumart::Integer, Leer(), true, {Paste("1a\u0308")}, {Zahl}, ".", KeinInteger("1ä")},
+        {"IntAParagraphPasted", TBaumart::Integer, Leer(), true, {Paste(Absatz)}, {Zahl}, ".", KeinInteger(AbsatzZeile)},
         {"IntDelete", TBaumart::Integer, Ints({50, 30, 70}), false, {"50"}, {Wurzel}, "30(., 70)", Gezeichnet},
         {"IntDeleteOnlyNode", TBaumart::Integer, Ints({5}), false, {"5"}, {Wurzel}, ".", Gezeichnet},
         {"IntDeleteAbsent", TBaumart::Integer, Drei(TBaumart::Integer), false, {"51"}, {Wurzel}, "50(30, 70)", NichtVorhanden},
@@ -174,7 +174,7 @@ const std::vector<TBefehlsfall>& Befehlsfaelle()
         {"StrSuggestion", TBaumart::String, Leer(), true, {Ok}, {Text}, Muster("[a-z]{3}"), Gezeichnet},
         // End or Right takes the selection off the suggestion; what comes then is appended.
         {"StrTypedAfterEnd", TBaumart::String, Leer(), true, {Nach(TAntwort::Ende, "XY")}, {Text}, Muster("[a-z]{3}XY"), Gezeichnet},
-        {"StrPastedAfterRight", TBaumart::String, Leer(), true, {Nach(TAntwort::Rechts, Eingefuegt("Z W"))}, {Text}, Muster("[a-z]{3}Z W"), Gezeichnet},
+        {"StrPastedAfterRight", TBaumart::String, Leer(), true, {Nach(TAntwort::Rechts, Paste("Z W"))}, {Text}, Muster("[a-z]{3}Z W"), Gezeichnet},
         {"StrTypedAfterRight", TBaumart::String, Leer(), true, {Nach(TAntwort::Rechts, "XY")}, {Text}, Muster("[a-z]{3}XY"), Gezeichnet},
         {"StrCutTo20", TBaumart::String, Leer(), true, {Lang25}, {Text}, Lang20, Gezeichnet},
         {"StrTwinOf20", TBaumart::String, Str(Lang25), true, {Lang20}, {Text}, Lang20, Vorhanden},
@@ -184,31 +184,31 @@ const std::vector<TBefehlsfall>& Befehlsfaelle()
         {"StrUmlautsCutTo20", TBaumart::String, Drei(TBaumart::String), true, {Umlaute255}, {Text}, "50(30, 70(., " + Umlaute20 + "))", Gezeichnet},
         // Four question marks and "))" apart: "??)" would be a trigraph to an older compiler.
         {"StrOutsideWindows1252", TBaumart::String, Drei(TBaumart::String), true, {"łŁ中😀"}, {Text}, "50(30, 70(., ????" "))", Gezeichnet},
-        {"StrPastedLinesBecomeBlanks", TBaumart::String, Leer(), true, {Eingefuegt("a\r\nb\r\n")}, {Text}, "a b", Gezeichnet},
-        {"StrPastedUnicodeSeparators", TBaumart::String, Leer(), true, {Eingefuegt("x\u2028y\u2029z\u0085.")}, {Text}, "x y z .", Gezeichnet},
-        {"StrPastedTab", TBaumart::String, Leer(), true, {Eingefuegt("Max\tMeier")}, {Text}, "Max Meier", Gezeichnet},
-        {"StrPastedOnlyLineBreaks", TBaumart::String, Str("a"), true, {Eingefuegt("\n\n")}, {Text}, "a(, .)", Gezeichnet},
-        {"StrDecomposedUmlautsPasted", TBaumart::String, Leer(), true, {Eingefuegt("Mu\u0308ller q\u0308")}, {Text}, "Müller q?", Gezeichnet},
+        {"StrPastedLinesBecomeBlanks", TBaumart::String, Leer(), true, {Paste("a\r\nb\r\n")}, {Text}, "a b", Gezeichnet},
+        {"StrPastedUnicodeSeparators", TBaumart::String, Leer(), true, {Paste("x\u2028y\u2029z\u0085.")}, {Text}, "x y z .", Gezeichnet},
+        {"StrPastedTab", TBaumart::String, Leer(), true, {Paste("Max\tMeier")}, {Text}, "Max Meier", Gezeichnet},
+        {"StrPastedOnlyLineBreaks", TBaumart::String, Str("a"), true, {Paste("\n\n")}, {Text}, "a(, .)", Gezeichnet},
+        {"StrDecomposedUmlautsPasted", TBaumart::String, Leer(), true, {Paste("Mu\u0308ller q\u0308")}, {Text}, "Müller q?", Gezeichnet},
         {"StrDecomposedUmlautsTyped", TBaumart::String, Leer(), true, {"U\u0308ber"}, {Text}, "Über", Gezeichnet},
-        {"StrComposedOutsideWindows1252", TBaumart::String, Leer(), true, {Eingefuegt("c\u030Cx")}, {Text}, "?x", Gezeichnet},
-        {"StrOutsideWindows1252Pasted", TBaumart::String, Leer(), true, {Eingefuegt("łŁ中😀")}, {Text}, "????", Gezeichnet},
+        {"StrComposedOutsideWindows1252", TBaumart::String, Leer(), true, {Paste("c\u030Cx")}, {Text}, "?x", Gezeichnet},
+        {"StrOutsideWindows1252Pasted", TBaumart::String, Leer(), true, {Paste("łŁ中😀")}, {Text}, "????", Gezeichnet},
         {"StrSurrogatePairsTyped", TBaumart::String, Leer(), true, {"x😀y"}, {Text}, "x?y", Gezeichnet},
         {"StrEuroAndQuotes", TBaumart::String, Leer(), true, {"5 € „x“"}, {Text}, "5 € „x“", Gezeichnet},
         // The field shows the key the answer gives: a character without a Windows-1252 code as
         // "?" the moment it comes, a pair as one; one with a code stays, beyond Latin-1 too.
         {"StrWithoutCodeTypedShowsTheKey", TBaumart::String, Leer(), true, {Zeigt("?a?b?c?€Š", "🌳aΩbẞc٣€Š")}, {Text}, "?a?b?c?€Š", Gezeichnet},
-        {"StrWithoutCodePastedShowsTheKey", TBaumart::String, Leer(), true, {Zeigt("?a?b?c?€Š", Eingefuegt("🌳aΩbẞc٣€Š"))}, {Text}, "?a?b?c?€Š", Gezeichnet},
+        {"StrWithoutCodePastedShowsTheKey", TBaumart::String, Leer(), true, {Zeigt("?a?b?c?€Š", Paste("🌳aΩbẞc٣€Š"))}, {Text}, "?a?b?c?€Š", Gezeichnet},
         {"StrTreeTypedShowsTheKeyThatIsThere", TBaumart::String, Str("?"), true, {Zeigt("?", Tanne)}, {Text}, "?", Vorhanden},
-        {"StrOmegaPastedShowsTheKeyThatIsThere", TBaumart::String, Str("?"), true, {Zeigt("?", Eingefuegt("Ω"))}, {Text}, "?", Vorhanden},
+        {"StrOmegaPastedShowsTheKeyThatIsThere", TBaumart::String, Str("?"), true, {Zeigt("?", Paste("Ω"))}, {Text}, "?", Vorhanden},
         {"StrMarkTypedAfterItsLetterComposes", TBaumart::String, Leer(), true, {Zeigt("Ü?x", "U\u0308c\u030Cx")}, {Text}, "Ü?x", Gezeichnet},
         {"IntArabicDigitTypedShowsTheKey", TBaumart::Integer, Leer(), true, {Zeigt("?", "٣")}, {Zahl}, ".", KeinInteger("?")},
-        {"IntArabicDigitsPastedShowTheKey", TBaumart::Integer, Leer(), true, {Zeigt("1?2", Eingefuegt("1٣2"))}, {Zahl}, ".", KeinInteger("1?2")},
+        {"IntArabicDigitsPastedShowTheKey", TBaumart::Integer, Leer(), true, {Zeigt("1?2", Paste("1٣2"))}, {Zahl}, ".", KeinInteger("1?2")},
         // Alt with a letter or a digit types nothing into the field (B is a menu's letter in
         // the window, N and I are not).
         {"IntAltLettersTypeNothing", TBaumart::Integer, Leer(), true, {MitAlt("bni", Zeigt("42", "42"))}, {Zahl}, "42", Gezeichnet},
         {"IntAltOnTheSuggestionTypesNothing", TBaumart::Integer, Leer(), true, {MitAlt("bn5", Ok)}, {Zahl}, Muster("\\d{1,3}"), Gezeichnet},
         {"StrAltLettersAfterEndTypeNothing", TBaumart::String, Leer(), true, {Nach(TAntwort::Ende, MitAlt("bni", "XY"))}, {Text}, Muster("[a-z]{3}XY"), Gezeichnet},
-        {"StrAltLettersThenPasted", TBaumart::String, Leer(), true, {MitAlt("ia", Zeigt("Ulm", Eingefuegt("Ulm")))}, {Text}, "Ulm", Gezeichnet},
+        {"StrAltLettersThenPasted", TBaumart::String, Leer(), true, {MitAlt("ia", Zeigt("Ulm", Paste("Ulm")))}, {Text}, "Ulm", Gezeichnet},
         {"StrDelete", TBaumart::String, Str("abc"), false, {"abc"}, {TextL}, ".", Gezeichnet},
         {"StrDeleteOtherCase", TBaumart::String, Str("abc"), false, {"ABC"}, {TextL}, "abc", NichtVorhanden},
         // Point
@@ -221,20 +221,20 @@ const std::vector<TBefehlsfall>& Befehlsfaelle()
         {"PointBothBadQuotesY", TBaumart::Punkt, Leer(), true, {"abc", "xyz"}, {X, Y}, ".", KeinInteger("xyz")},
         {"PointBothEmpty", TBaumart::Punkt, Drei(TBaumart::Punkt), true, {"", ""}, {X, Y}, "(50|50)((30|30), (70|70))", KeinInteger("")},
         {"PointExtremes", TBaumart::Punkt, Drei(TBaumart::Punkt), true, {"-2147483648", "2147483647"}, {X, Y}, "(50|50)((30|30), (70|70)(., (-2147483648|2147483647)))", Gezeichnet},
-        {"PointPastedBreakInX", TBaumart::Punkt, Leer(), true, {Eingefuegt("1\n2"), "3"}, {X, Y}, ".", KeinInteger("1 2")},
-        {"PointPastedCellsOfASpreadsheet", TBaumart::Punkt, Leer(), true, {Eingefuegt("4\r\n"), Eingefuegt("5\r\n")}, {X, Y}, "(4|5)", Gezeichnet},
+        {"PointPastedBreakInX", TBaumart::Punkt, Leer(), true, {Paste("1\n2"), "3"}, {X, Y}, ".", KeinInteger("1 2")},
+        {"PointPastedCellsOfASpreadsheet", TBaumart::Punkt, Leer(), true, {Paste("4\r\n"), Paste("5\r\n")}, {X, Y}, "(4|5)", Gezeichnet},
         {"PointDeleteUnreachable", TBaumart::Punkt, Unerreichbar(), false, {"1", "9"}, {XL, YL}, "(9|1)((1|9), (20|20))", NichtVorhanden},
         {"PointDeleteCancelY", TBaumart::Punkt, Unerreichbar(), false, {"1", Abbrechen}, {XL, YL}, "(9|1)((1|9), (20|20))", Gezeichnet},
         // Address
         {"AddressInsert", TBaumart::Adresse, Leer(), true, {"Müller", "Anna", "1234", "Ulm"}, Adresse, "Anna Müller, wohnt in 1234 Ulm", Gezeichnet},
         {"AddressSuggestion", TBaumart::Adresse, Leer(), true, {Ok, Ok, Ok, Ok}, Adresse, Muster("[a-z]{3} [a-z]{3}, wohnt in [1-9]\\d{3} [a-z]{3}"), Gezeichnet},
-        {"AddressTownPastedAfterEnd", TBaumart::Adresse, Leer(), true, {Ok, Ok, Ok, Nach(TAntwort::Ende, Eingefuegt("ingen"))}, Adresse, Muster("[a-z]{3} [a-z]{3}, wohnt in [1-9]\\d{3} [a-z]{3}ingen"), Gezeichnet},
+        {"AddressTownPastedAfterEnd", TBaumart::Adresse, Leer(), true, {Ok, Ok, Ok, Nach(TAntwort::Ende, Paste("ingen"))}, Adresse, Muster("[a-z]{3} [a-z]{3}, wohnt in [1-9]\\d{3} [a-z]{3}ingen"), Gezeichnet},
         {"AddressCancelPostcode", TBaumart::Adresse, Leer(), true, {"a", "b", Abbrechen}, {Name, Vorname, Plz}, ".", Gezeichnet},
         {"AddressFourEmpty", TBaumart::Adresse, Drei(TBaumart::Adresse), true, {"", "", "", ""}, Adresse, Adr50 + "(" + Adr30 + "( , wohnt in  , .), " + Adr70 + ")", Gezeichnet},
         {"AddressFourEmptyTwice", TBaumart::Adresse, Adr("", "", "", ""), true, {"", "", "", ""}, Adresse, " , wohnt in  ", Vorhanden},
         {"AddressUmlautsCutTo20", TBaumart::Adresse, Drei(TBaumart::Adresse), true, {Umlaute255, Umlaute255, Umlaute255, Umlaute255}, Adresse, Adr50 + "(" + Adr30 + ", " + Adr70 + "(., " + Umlaute20 + " " + Umlaute20 + ", wohnt in " + Umlaute20 + " " + Umlaute20 + "))", Gezeichnet},
         {"AddressOtherTown", TBaumart::Adresse, Adr("n", "v", "1", "Ulm"), true, {"n", "v", "1", "Bonn"}, Adresse, "v n, wohnt in 1 Ulm(., v n, wohnt in 1 Bonn)", Gezeichnet},
-        {"AddressPastedLines", TBaumart::Adresse, Leer(), true, {Eingefuegt("Meier\r\n"), Eingefuegt("Anna\nLena"), "1234", Eingefuegt("Bad\tTölz")}, Adresse, "Anna Lena Meier, wohnt in 1234 Bad Tölz", Gezeichnet},
+        {"AddressPastedLines", TBaumart::Adresse, Leer(), true, {Paste("Meier\r\n"), Paste("Anna\nLena"), "1234", Paste("Bad\tTölz")}, Adresse, "Anna Lena Meier, wohnt in 1234 Bad Tölz", Gezeichnet},
         {"AddressDelete", TBaumart::Adresse, Adr("n", "v", "1", "o"), false, {"n", "v", "1", "o"}, AdresseL, ".", Gezeichnet},
         {"AddressDeleteAbsent", TBaumart::Adresse, Drei(TBaumart::Adresse), false, {"", "", "", ""}, AdresseL, Adr50 + "(" + Adr30 + ", " + Adr70 + ")", NichtVorhanden},
         {"AddressDeleteCancelTown", TBaumart::Adresse, Adr("n", "v", "1", "o"), false, {"n", "v", "1", Abbrechen}, AdresseL, "v n, wohnt in 1 o", Gezeichnet},
@@ -342,30 +342,30 @@ std::string FeldAbweichung(const TAntwort& antwort, std::string_view gezeigt)
 
 std::string FeldAntwort(const TAntwort& antwort, std::string_view vorbelegt)
 {
-    return Antwort(FeldText(antwort, vorbelegt));
+    return feld::Antwort(FeldText(antwort, vorbelegt));
 }
 
 std::u16string FeldText(const TAntwort& antwort, std::string_view vorbelegt)
 {
     const std::u16string text = Utf8ZuUtf16(antwort.text);
-    TFeld feld{Win1252ZuUtf16(vorbelegt), 0};
+    feld::TFeld feld{Win1252ZuUtf16(vorbelegt), 0};
     if (antwort.wie == TAntwort::Bestaetigen)
         return feld.text;
     // End and Right leave the caret after the pre-filled text, nothing selected.
     std::size_t anfang = antwort.taste == TAntwort::Keine ? 0 : feld.text.size();
     std::size_t ende = feld.text.size();
-    if (antwort.wie == TAntwort::Einfuegen) {
-        feld = Setze(feld.text, anfang, ende, text);
+    if (antwort.wie == TAntwort::Paste) {
+        feld = feld::Setze(feld.text, anfang, ende, text);
     } else {
         // A key after the other, each a character: a pair comes as one.
         for (std::size_t i = 0; i < text.size();) {
             const std::size_t n = BeginntPaar(text, i) ? 2 : 1;
-            feld = Setze(feld.text, anfang, ende, std::u16string_view(text).substr(i, n));
+            feld = feld::Setze(feld.text, anfang, ende, std::u16string_view(text).substr(i, n));
             anfang = ende = feld.schreibmarke;
             i += n;
         }
         if (text.empty())
-            feld = Setze(feld.text, anfang, ende, u"");
+            feld = feld::Setze(feld.text, anfang, ende, u"");
     }
     return feld.text;
 }

@@ -23,7 +23,7 @@
 
 /// What the user does in one dialog.
 struct TAntwort {
-    enum TWie { Tippen, Einfuegen, Bestaetigen, Abbrechen };
+    enum TWie { Tippen, Paste, Bestaetigen, Abbrechen };
     /// A key pressed before typing or pasting: none, or End or Right, either of which takes the
     /// selection off the pre-filled text and leaves the caret after it.
     enum TTaste { Keine, Ende, Rechts };
@@ -48,7 +48,7 @@ struct TAntwort {
 
 /// The names of the page's JSON.
 inline constexpr TName<TAntwort::TWie> Wienamen[]{{TAntwort::Tippen, "tippen"},
-                                                  {TAntwort::Einfuegen, "einfuegen"},
+                                                  {TAntwort::Paste, "paste"},
                                                   {TAntwort::Bestaetigen, "ok"},
                                                   {TAntwort::Abbrechen, "abbrechen"}};
 constexpr const auto& Namen(TAntwort::TWie) { return Wienamen; }
@@ -62,7 +62,7 @@ static_assert(Eindeutig(Wienamen) && Eindeutig(Tastennamen));
 inline const TAntwort Ok{TAntwort::Bestaetigen};
 inline const TAntwort Abbrechen{TAntwort::Abbrechen};
 /// Pastes `text` over the pre-filled text, then confirms.
-inline TAntwort Eingefuegt(std::string text) { return {TAntwort::Einfuegen, std::move(text)}; }
+inline TAntwort Paste(std::string text) { return {TAntwort::Paste, std::move(text)}; }
 /// Presses End or Right in the dialog first, then types or pastes as `antwort` says: the text
 /// goes after the pre-filled text.
 inline TAntwort Nach(TAntwort::TTaste taste, TAntwort antwort)

@@ -192,12 +192,12 @@ struct FreigabeFall {
     std::vector<std::string> log;
 };
 
-class FreigabeTest : public testing::TestWithParam<FreigabeFall> {};
+class ReleaseTest : public testing::TestWithParam<FreigabeFall> {};
 
 // The root's own class goes first; then the left subtree and the right one, each of their
 // nodes whole and only after its own subtrees; the root's TBinBaum part and its Protokollant
 // base last.
-TEST_P(FreigabeTest, ReleasesLeftThenRightThenTheNode)
+TEST_P(ReleaseTest, ReleasesLeftThenRightThenTheNode)
 {
     std::vector<std::string> log;
     std::string_view text = GetParam().baum;
@@ -209,7 +209,7 @@ TEST_P(FreigabeTest, ReleasesLeftThenRightThenTheNode)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, FreigabeTest,
+    Table, ReleaseTest,
     testing::Values(
         FreigabeFall{"Leaf", "a", {"~a", "a"}},
         FreigabeFall{"LeftOnly", "a(b, .)", {"~a", "~b", "b", "a"}},
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Sorted input makes a chain as deep as the tree is large. A million levels are far more than
 // the stack holds for a release by recursion, in the sanitizer build, natively and in
 // WebAssembly alike.
-TEST(FreigabeTest, ReleasesAChainOfAMillionNodes)
+TEST(ReleaseTest, ReleasesAChainOfAMillionNodes)
 {
     constexpr std::size_t n = 1'000'000;
     for (const std::string_view seiten : {"L", "R", "LR"}) {

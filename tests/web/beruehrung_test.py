@@ -6,11 +6,11 @@ from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
 
-from browser import SeitenTest, warte
+from browser import PageTest, warte
 from seitenhilfe import menue, vorfahren
 
 
-class TouchTest(SeitenTest):
+class TouchTest(PageTest):
     """A finger on a tablet: a coarse pointer, no hover, taps (Chromium's touch emulation)."""
 
     MASCHINEN = ("chromium",)

@@ -340,7 +340,7 @@ return {breite: B, hoehe: H, s: s, werte: aus};
 """
 
 
-class SeitenTest(unittest.TestCase):
+class PageTest(unittest.TestCase):
     """A fresh page for every test, in the window's usual size, without emulation. A class says
     in which engines it runs (`MASCHINEN`); a test that needs what only some engines can do asks
     for it (`braucht`) and is skipped elsewhere, with the reason."""
@@ -480,7 +480,7 @@ class SeitenTest(unittest.TestCase):
                           ([], ["deleteContentForward"], ["deleteContentBackward"]))
             self.assertEqual(self.zustand()["feld"], "")
 
-    def fuege_ein_ueber_zwischenablage(self, text):
+    def paste(self, text):
         """Puts `text` on the clipboard and pastes it into the focused field with Ctrl+V."""
         self.schritt(f"putting {text!r} on the clipboard")
         self.m.zwischenablage(self, text)

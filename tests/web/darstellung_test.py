@@ -10,7 +10,7 @@ import sys
 
 from selenium.webdriver.common.keys import Keys
 
-from browser import Lauf, SeitenTest, server, warte
+from browser import Lauf, PageTest, server, warte
 
 
 def leuchtdichte(farbe):
@@ -72,7 +72,7 @@ def auswahl(test, bild):
                                          round(links + breite) - 1, round(oben + hoehe / 3))).getdata()))
 
 
-class ColourSchemeTest(SeitenTest):
+class ColourSchemeTest(PageTest):
     """Every text and line readable in the light and the dark scheme and in both palettes of
     forced colours (Windows' high contrast), measured in the pixels Chromium shows."""
 
@@ -206,7 +206,7 @@ class ColourSchemeTest(SeitenTest):
                 self.assertEqual(self.zustand()["pruefung"], {"eingaben": 1, "boxen": 0})
 
 
-class SameColoursTest(SeitenTest):
+class SameColoursTest(PageTest):
     """The page's light colours are its own, the same in every engine: the window's grey of a
     desktop and black text, where a browser's own ButtonFace differs (WebKitGTK's is 192 grey)."""
 
@@ -280,7 +280,7 @@ class SameColoursTest(SeitenTest):
         self.assertEqual(zeilen[0], zeilen[1], "rows of ink of the root's label, and of the same text with room above it")
 
 
-class DeepTreeTest(SeitenTest):
+class DeepTreeTest(PageTest):
     """A tree as deep as it is long, the chain that sorted keys give, drawn whole: every label
     and every line, and the tree's text for a screen reader, in every engine. A recursion
     through the levels would run out of the browser's call stack long before."""
@@ -317,7 +317,7 @@ class DeepTreeTest(SeitenTest):
                         .startswith("Integer-Baum: 1 (links 0, rechts 2 (rechts 3 "))
 
 
-class FocusFrameTest(SeitenTest):
+class FocusFrameTest(PageTest):
     """The keyboard's focus on the diagram is a dotted rectangle in the frame round it: visible,
     and over none of the picture, not over the root's label at the top ("Äpfel", its dots
     included)."""
@@ -344,7 +344,7 @@ class FocusFrameTest(SeitenTest):
         self.assertGreater(self.tinte(breite / 2 - 20, 0, 40, 15), 20)
 
 
-class PinchZoomTest(SeitenTest):
+class PinchZoomTest(PageTest):
     """A pinch on a tablet zooms the page: the diagram is then drawn again at the zoom's scale,
     sharp, not a small picture stretched; the same picture, not cleared. (Chromium's page scale,
     as a pinch sets it.)"""
@@ -383,7 +383,7 @@ class PinchZoomTest(SeitenTest):
         self.assertGreater(self.tinte(breite / 2 - 7, 0, 14, 15), 100, "50 is not drawn")
 
 
-class TabletTest(SeitenTest):
+class TabletTest(PageTest):
     """At home on an iPad: the field takes text as typed, no overscroll leaves the page, and
     the page can be kept on the home screen as an app of its own."""
 

@@ -6,10 +6,10 @@ import json
 
 from selenium.webdriver.common.keys import Keys
 
-from browser import Lauf, SeitenTest, url
+from browser import Lauf, PageTest, url
 
 
-class PrivacyTest(SeitenTest):
+class PrivacyTest(PageTest):
     """Nothing leaves the device and nothing is kept."""
 
     def benutze(self):

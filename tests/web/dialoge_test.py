@@ -4,10 +4,10 @@ from the page's name. Run by seite_test.py."""
 
 from selenium.webdriver.common.keys import Keys
 
-from browser import Lauf, SeitenTest, server
+from browser import Lauf, PageTest, server
 
 
-class DialogTest(SeitenTest):
+class DialogTest(PageTest):
     """The input dialog and the three boxes as the user meets them."""
 
     def test_input_dialog_offers_its_suggestion_selected_and_enter_confirms(self):
@@ -179,7 +179,7 @@ class DialogTest(SeitenTest):
                 self.warte_ruhe()
 
 
-class TitleTest(SeitenTest):
+class TitleTest(PageTest):
     """The application's title, the caption of the plain and the error box, is the page's file
     name without its extension, as the address names it: "quorbel", or whatever the school
     called the file, even where the address is no UTF-8 (an old server's "B%E4ume.html")."""

@@ -2,10 +2,10 @@
 """The page's window: its title, language and layout, the worked example drawn, and the tests'
 own line to the browser. Run by seite_test.py."""
 
-from browser import SeitenTest, warte
+from browser import PageTest, warte
 
 
-class DriverTest(SeitenTest):
+class DriverTest(PageTest):
     """The tests' own line to the browser holds for a whole run: the conformance table alone
     sends thousands of commands. WebKitWebDriver keeps a socket open for every connection the
     other side has closed, so a connection per command (Selenium's default for it) leaves it
@@ -22,7 +22,7 @@ class DriverTest(SeitenTest):
                         "the driver's open files grew with the commands sent to it")
 
 
-class WindowTest(SeitenTest):
+class WindowTest(PageTest):
     """The window: title, language, the diagram filling the window below the menu bar but for
     the frame of two pixels where its focus is shown."""
 
@@ -54,7 +54,7 @@ class WindowTest(SeitenTest):
         self.assertEqual(self.zustand()["fokus"], "baum")
 
 
-class WorkedExampleTest(SeitenTest):
+class WorkedExampleTest(PageTest):
     """The worked example drawn where the layout puts it, on a canvas of 800 x 400 CSS pixels,
     at device pixel ratios 1 and 2."""
 

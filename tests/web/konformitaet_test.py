@@ -7,11 +7,11 @@ import sys
 
 from selenium.webdriver.common.keys import Keys
 
-from browser import Lauf, SeitenTest
+from browser import Lauf, PageTest
 from seitenhilfe import PRUEFEN, tabelle
 
 
-class ConformanceTest(SeitenTest):
+class ConformanceTest(PageTest):
     """Every row of the conformance table through the page's real dialogs, typed key by key or
     pasted through the clipboard, with one expected result per row as on every backend."""
 
@@ -69,8 +69,8 @@ class ConformanceTest(SeitenTest):
                 continue
             if wie == "tippen":
                 self.tippe(text)
-            elif wie == "einfuegen":
-                self.fuege_ein_ueber_zwischenablage(text)
+            elif wie == "paste":
+                self.paste(text)
             self.assertEqual(self.pruefe("quorbel_test_feld", n, i, self.feld_und_auswahl()[0]), "",
                              f"the field of dialog {i + 1}")
             self.tasten(Keys.ENTER)

@@ -6,10 +6,10 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 from browser import warte
-from seitenhilfe import MenuSeitenTest, akzent, befehle, menue, vorfahren
+from seitenhilfe import MenuPageTest, akzent, befehle, menue, vorfahren
 
 
-class MenuTest(MenuSeitenTest):
+class MenuTest(MenuPageTest):
     """The menu bar as the expected menu says, and every item's effect, by mouse and by keys."""
 
     def waehle_mit_maus(self, zeile):
@@ -218,7 +218,7 @@ class MenuTest(MenuSeitenTest):
         self.warte_ruhe()
 
 
-class FunctionKeyTest(MenuSeitenTest):
+class FunctionKeyTest(MenuPageTest):
     """Every function key runs its item, and the page keeps it from the browser; a key without an
     item is left to the browser and does nothing of the program's."""
 

@@ -22,7 +22,7 @@ import unittest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from browser import MASCHINEN, Lauf, SeitenTest, beende_maschine, maschine, url, warte
+from browser import MASCHINEN, Lauf, PageTest, beende_maschine, maschine, url, warte
 import frist  # noqa: E402  (on the path through browser)
 from seitenhilfe import tabelle
 
@@ -79,7 +79,7 @@ def tests_fuer(art, muster):
     for modul in map(importlib.import_module, SUITEN):
         for name in dir(modul):
             klasse = getattr(modul, name)
-            if isinstance(klasse, type) and issubclass(klasse, SeitenTest) \
+            if isinstance(klasse, type) and issubclass(klasse, PageTest) \
                     and klasse.__module__ == modul.__name__ and art in klasse.MASCHINEN:
                 suite.addTests(lader.loadTestsFromTestCase(klasse))
     return suite

@@ -7,7 +7,7 @@ import json
 
 from selenium.webdriver.common.keys import Keys
 
-from browser import Lauf, SeitenTest, maschine, url, warte
+from browser import Lauf, PageTest, maschine, url, warte
 
 
 # What a screen reader hears as the kind of an empty tree, by kind (ui/baumarten).
@@ -71,7 +71,7 @@ def ohne_marke(caption):
     return caption.replace("&", "")
 
 
-class MenuSeitenTest(SeitenTest):
+class MenuPageTest(PageTest):
     """A page whose menu items are chosen, and what each one did checked."""
 
     def pruefe_wirkung(self, zeile, mit_maus):

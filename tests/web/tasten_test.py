@@ -10,7 +10,7 @@ import subprocess
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from browser import Lauf, SeitenTest, warte
+from browser import Lauf, PageTest, warte
 import frist  # noqa: E402  (on the path through browser)
 
 
@@ -156,7 +156,7 @@ class Lauf_der_Tasten:
         self.boxen += 1
 
 
-class TypeAheadTest(SeitenTest):
+class TypeAheadTest(PageTest):
     """Keys pressed with no pause, as a class grows a tree with F4 and Enter: every one is
     handled, in order, none twice, each where a desktop's queue would send it, checked against a
     model of the keys (the tree, and how many dialogs and boxes opened). Each run twice: as the
@@ -247,7 +247,7 @@ class TypeAheadTest(SeitenTest):
         self.assertTrue(self.zustand()["beschreibung"].startswith("Punkt-Baum: "))
 
 
-class LeavePageTest(SeitenTest):
+class LeavePageTest(PageTest):
     """Leaving or reloading the page asks first, through the browser's own prompt, while the
     window holds a tree; never for an empty tree, and not after "Beenden", which asks nothing
     as on the desktop."""
@@ -306,7 +306,7 @@ def pruefe_nachfrage_beim_neuladen(test, neu_laden, beruehren):
             test.assertEqual(fragen, ["beforeunload"] if mit_baum else [])
 
 
-class EchteTastenTest(SeitenTest):
+class RealKeyPageTest(PageTest):
     """Real key presses (xdotool) to Chromium with a window: what a key does in the browser when
     it leaves the page, which keys sent through WebDriver never show. In WebKitGTK's MiniBrowser
     the test shell itself reloads on F5 before the page sees the key, which Safari does not do;
@@ -342,7 +342,7 @@ class EchteTastenTest(SeitenTest):
         return self.js("return [window.__marke, document.hasFocus()]"), self.zustand()
 
 
-class RealKeyTest(EchteTastenTest):
+class RealKeyTest(RealKeyPageTest):
     MASCHINEN = ("chromium-x11",)
 
     # F5, F3, F7 and F10 in the input dialog and in a box: nothing, as in a desktop's modal
@@ -389,7 +389,7 @@ class RealKeyTest(EchteTastenTest):
                                        lambda: (self.druecke("F5"), self.warte_ruhe()))
 
 
-class RealTypeAheadTest(EchteTastenTest):
+class RealTypeAheadTest(RealKeyPageTest):
     MASCHINEN = ("chromium-x11",)
 
     @property

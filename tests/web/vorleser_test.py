@@ -67,7 +67,7 @@ def baeume(gesagt):
     return [s for s in gesagt if "-Baum: " in s]
 
 
-class VorleserTest(unittest.TestCase):
+class ScreenReaderTest(unittest.TestCase):
 
     def setUp(self):
         frist.schritt(f"{ENGINE}: {self._testMethodName}: starting Orca")

@@ -4,11 +4,11 @@ seite_test.py."""
 
 from selenium.webdriver.common.keys import Keys
 
-from browser import SeitenTest, warte
+from browser import PageTest, warte
 from seitenhilfe import menue, ohne_marke, vorfahren
 
 
-class AccessibilityTest(SeitenTest):
+class AccessibilityTest(PageTest):
     """The page as Chromium gives it to a screen reader: its accessibility tree."""
 
     MASCHINEN = ("chromium",)

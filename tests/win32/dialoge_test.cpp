@@ -256,17 +256,17 @@ TEST_F(DialogTest, CharacterTypedInTheMiddleOfAFullFieldIsRefused)
     EXPECT_EQ(text, voll);
 }
 
-struct TEinfuegen {
+struct TPaste {
     const char* name;
     std::wstring zwischenablage;
     std::wstring feld;
     std::string antwort;
 };
 
-class EinfuegenTest : public DialogTest, public testing::WithParamInterface<TEinfuegen> {};
+class PasteTest : public DialogTest, public testing::WithParamInterface<TPaste> {};
 
 // Ctrl+V replaces the selected suggestion with the clipboard's text, as the field keeps it.
-TEST_P(EinfuegenTest, PastedTextAsTheFieldKeepsIt)
+TEST_P(PasteTest, PastedTextAsTheFieldKeepsIt)
 {
     SetzeZwischenablage(GetParam().zwischenablage);
     std::string text = "123";
@@ -304,20 +304,20 @@ std::wstring Baeume(int n)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, EinfuegenTest,
-    testing::Values(TEinfuegen{"Number", L"4711", L"4711", "4711"},
-                    TEinfuegen{"LongerThan255KeepsTheFirst255", Ziffern(300), Ziffern(255),
+    Table, PasteTest,
+    testing::Values(TPaste{"Number", L"4711", L"4711", "4711"},
+                    TPaste{"LongerThan255KeepsTheFirst255", Ziffern(300), Ziffern(255),
                                ZiffernText(255)},
                     // The field shows what the answer holds: a pair as one "?", a letter and
                     // its mark composed.
-                    TEinfuegen{"SurrogatePairs", L"a\U0001F333b", L"a?b", "a?b"},
-                    TEinfuegen{"ManySurrogatePairsKeep255Characters", Baeume(300),
+                    TPaste{"SurrogatePairs", L"a\U0001F333b", L"a?b", "a?b"},
+                    TPaste{"ManySurrogatePairsKeep255Characters", Baeume(300),
                                std::wstring(255, L'?'), std::string(255, '?')},
-                    TEinfuegen{"DecomposedUmlaut", L"Mu\u0308ller", L"M\u00FCller", "M\xFCller"},
-                    TEinfuegen{"LineBreakAtTheEndIsDropped", L"42\r\n", L"42", "42"},
-                    TEinfuegen{"LineBreaksInsideBecomeBlanks", L"ab\r\ncd\ref\ngh\n",
+                    TPaste{"DecomposedUmlaut", L"Mu\u0308ller", L"M\u00FCller", "M\xFCller"},
+                    TPaste{"LineBreakAtTheEndIsDropped", L"42\r\n", L"42", "42"},
+                    TPaste{"LineBreaksInsideBecomeBlanks", L"ab\r\ncd\ref\ngh\n",
                                L"ab cd ef gh", "ab cd ef gh"},
-                    TEinfuegen{"OnlyLineBreaks", L"\r\n\r\n", L"", ""}),
+                    TPaste{"OnlyLineBreaks", L"\r\n\r\n", L"", ""}),
     Zeilenname);
 
 // Pasted into the middle of a text, what goes past 255 characters is cut off at the end of

@@ -144,7 +144,7 @@ std::string Tastenname(WORD taste)
     if (const char* name = NameIn(Tastennamen, taste, nullptr))
         return name;
     if (taste >= VK_F1 && taste <= VK_F24)
-        return "F" + std::to_string(taste - VK_F1 + 1);
+        return std::string("F").append(std::to_string(taste - VK_F1 + 1));
     if ((taste >= '0' && taste <= '9') || (taste >= 'A' && taste <= 'Z'))
         return std::string(1, static_cast<char>(taste));
     char name[16];

@@ -90,7 +90,7 @@ void Beantworte(const TBefehlsfall& fall, HWND haupt, TAusgang& ende)
             EXPECT_EQ(FeldAbweichung(antwort, Schmal(RuhigerText(feld))), "");
             Taste(VK_RETURN);
             break;
-        case TAntwort::Einfuegen:
+        case TAntwort::Paste:
             SetzeZwischenablage(Breit(antwort.text));
             Taste('V', {VK_CONTROL});
             EXPECT_EQ(FeldAbweichung(antwort, Schmal(RuhigerText(feld))), "");
@@ -130,9 +130,9 @@ void Beantworte(const TBefehlsfall& fall, HWND haupt, TAusgang& ende)
     ASSERT_TRUE(WarteBisZu(box));
 }
 
-class KonformitaetTest : public testing::TestWithParam<TBefehlsfall> {};
+class ConformanceTest : public testing::TestWithParam<TBefehlsfall> {};
 
-TEST_P(KonformitaetTest, TheRowsTreeAndOutcome)
+TEST_P(ConformanceTest, TheRowsTreeAndOutcome)
 {
     const TBefehlsfall& fall = GetParam();
     int argc = 1;
@@ -166,6 +166,6 @@ TEST_P(KonformitaetTest, TheRowsTreeAndOutcome)
     EXPECT_EQ(AusgangAbweichung(fall, ende, baum), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KonformitaetTest, testing::ValuesIn(Befehlsfaelle()), Zeilenname);
+INSTANTIATE_TEST_SUITE_P(Table, ConformanceTest, testing::ValuesIn(Befehlsfaelle()), Zeilenname);
 
 } // namespace
