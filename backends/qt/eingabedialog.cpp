@@ -21,7 +21,8 @@ public:
 
     State validate(QString& text, int& stelle) const override
     {
-        const feld::TFeld feld = feld::Aenderung(bisher, Utf16Ansicht(text), static_cast<std::size_t>(stelle));
+        const feld::TFeld feld =
+            feld::Aenderung(bisher, Utf16Ansicht(text), static_cast<std::size_t>(stelle));
         if (feld.text != Utf16Ansicht(text))
             text = AlsQString(feld.text);
         stelle = static_cast<int>(feld.schreibmarke);

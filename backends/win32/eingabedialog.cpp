@@ -138,8 +138,8 @@ INT_PTR CALLBACK Dialogprozedur(HWND dialog, UINT nachricht, WPARAM w, LPARAM l)
                 // Typed, or changed otherwise: the rule of gui/eingabe.h gets the change.
                 const HWND feld = reinterpret_cast<HWND>(l);
                 const std::wstring nachher = Fenstertext(feld);
-                const feld::TFeld neu =
-                    feld::Aenderung(Utf16Ansicht(eingabe->text), Utf16Ansicht(nachher), Auswahl(feld).second);
+                const feld::TFeld neu = feld::Aenderung(
+                    Utf16Ansicht(eingabe->text), Utf16Ansicht(nachher), Auswahl(feld).second);
                 if (neu.text != Utf16Ansicht(nachher)) {
                     eingabe->setzt = true;
                     Zeige(feld, neu);

@@ -174,9 +174,8 @@ TEST(ZeichneBaumTest, ChainOfAHundredThousandDrawnWhole)
         EXPECT_EQ(texte, n) << seiten;
         EXPECT_EQ(linien, n - 1) << seiten;
         // The deepest label last: the walk went all the way down.
-        const auto letzter = std::find_if(schritte.rbegin(), schritte.rend(), [](const auto& s) {
-            return s.rfind("TextOut", 0) == 0;
-        });
+        const auto letzter = std::find_if(schritte.rbegin(), schritte.rend(),
+                                          [](const auto& s) { return s.rfind("TextOut", 0) == 0; });
         ASSERT_NE(letzter, schritte.rend());
         EXPECT_TRUE(letzter->ends_with("," + std::to_string(n - 1) + ")")) << *letzter;
     }

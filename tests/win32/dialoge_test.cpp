@@ -307,16 +307,16 @@ INSTANTIATE_TEST_SUITE_P(
     Table, PasteTest,
     testing::Values(TPaste{"Number", L"4711", L"4711", "4711"},
                     TPaste{"LongerThan255KeepsTheFirst255", Ziffern(300), Ziffern(255),
-                               ZiffernText(255)},
+                           ZiffernText(255)},
                     // The field shows what the answer holds: a pair as one "?", a letter and
                     // its mark composed.
                     TPaste{"SurrogatePairs", L"a\U0001F333b", L"a?b", "a?b"},
                     TPaste{"ManySurrogatePairsKeep255Characters", Baeume(300),
-                               std::wstring(255, L'?'), std::string(255, '?')},
+                           std::wstring(255, L'?'), std::string(255, '?')},
                     TPaste{"DecomposedUmlaut", L"Mu\u0308ller", L"M\u00FCller", "M\xFCller"},
                     TPaste{"LineBreakAtTheEndIsDropped", L"42\r\n", L"42", "42"},
-                    TPaste{"LineBreaksInsideBecomeBlanks", L"ab\r\ncd\ref\ngh\n",
-                               L"ab cd ef gh", "ab cd ef gh"},
+                    TPaste{"LineBreaksInsideBecomeBlanks", L"ab\r\ncd\ref\ngh\n", L"ab cd ef gh",
+                           "ab cd ef gh"},
                     TPaste{"OnlyLineBreaks", L"\r\n\r\n", L"", ""}),
     Zeilenname);
 
