@@ -15,7 +15,7 @@
 
 #include "gui/dialoge.h"
 
-class TNativDialoge : public TDialoge {
+class TNativDialoge : public TModaleDialoge {
 public:
     bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override;
     void ShowBox(const TMeldung& meldung) override;
