@@ -51,7 +51,7 @@ struct TVersprechenBasis {
         {
             // Taken first: the one that goes on may release this task, and with it the promise
             // that holds the handle.
-            const koro::coroutine_handle<> weiter =
+            koro::coroutine_handle<> weiter =
                 std::exchange(fertig.promise().fortsetzung, nullptr);
             if (weiter)
                 weiter.resume();
@@ -180,7 +180,7 @@ public:
     void Gib(T antwort)
     {
         wert.emplace(std::move(antwort));
-        if (const koro::coroutine_handle<> weiter = std::exchange(wartend, nullptr))
+        if (koro::coroutine_handle<> weiter = std::exchange(wartend, nullptr))
             weiter.resume();
     }
     bool Gegeben() const noexcept { return wert.has_value(); }
