@@ -38,8 +38,11 @@ public:
     }
 
     /// Shows the main window in the state of its layout and handles events until it is closed;
-    /// returns the program's exit status.
+    /// returns the program's exit status. Where the event loop is the browser's (the page), it
+    /// returns once the window is shown, and the program goes on after main has returned:
+    /// WeiterNachRun() is true, and the application must outlive main.
     int Run();
+    bool WeiterNachRun() const noexcept { return plattform->WeiterNachRun(); }
 
     /// The application's title, the caption of its message boxes: TitelAus of the program
     /// file's name as the backend gives it (Programmdatei, gui/backend.h), in Windows-1252.
@@ -55,6 +58,8 @@ public:
         /// Shows the main window in the state of its layout and handles events until it is
         /// closed; returns the program's exit status.
         virtual int Run(TFenster& hauptfenster) = 0;
+        /// True where Run returns with the window shown and the events still to come.
+        virtual bool WeiterNachRun() const noexcept { return false; }
     };
 
     /// A platform that holds its dialogs, made with `argumente`, and its window builder; a

@@ -18,13 +18,53 @@ TDialoge& Dialoge()
 
 TDialoge* SetzeDialoge(TDialoge* dialoge) noexcept { return std::exchange(installiert, dialoge); }
 
-bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text)
+void TModaleDialoge::Frage(std::string_view caption, std::string_view prompt, std::string_view text,
+                           TEingabeAntwort& antwort)
 {
-    return Dialoge().InputQuery(caption, prompt, text);
+    std::string feld(text);
+    const bool ok = InputQuery(caption, prompt, feld);
+    antwort.Gib(ok ? std::optional<std::string>(std::move(feld)) : std::nullopt);
 }
 
-void InformationBox(std::string_view text) { Dialoge().InformationBox(text); }
+void TModaleDialoge::Zeige(const TMeldung& meldung, TBoxAntwort& antwort)
+{
+    ShowBox(meldung);
+    antwort.Gib({});
+}
 
-void ShowMessage(std::string_view text) { Dialoge().ShowMessage(text); }
+TEingabeWarten::~TEingabeWarten()
+{
+    if (WartetNoch())
+        gefragt->Vergiss(*this);
+}
 
-void ErrorBox(std::string_view text) { Dialoge().ErrorBox(text); }
+bool TEingabeWarten::await_suspend(koro::coroutine_handle<> wartend)
+{
+    TDialoge& dialoge = Dialoge();
+    dialoge.Frage(caption, prompt, text, *this);
+    gefragt = &dialoge;
+    return Warte(wartend);
+}
+
+bool TEingabeWarten::await_resume()
+{
+    std::optional<std::string> antwort = Nimm();
+    if (!antwort)
+        return false;
+    text = std::move(*antwort);
+    return true;
+}
+
+TBoxWarten::~TBoxWarten()
+{
+    if (WartetNoch())
+        gefragt->Vergiss(*this);
+}
+
+bool TBoxWarten::await_suspend(koro::coroutine_handle<> wartend)
+{
+    TDialoge& dialoge = Dialoge();
+    dialoge.Zeige({art, text}, *this);
+    gefragt = &dialoge;
+    return Warte(wartend);
+}

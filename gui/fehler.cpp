@@ -6,6 +6,31 @@
 #include <cstdio>
 #include <exception>
 
+namespace {
+
+/// A command that could not even start, ended with its error.
+TAufgabe<> Gescheitert(std::exception_ptr fehler)
+{
+    std::rethrow_exception(fehler);
+    co_return;
+}
+
+TAufgabe<> Starte(const TBefehlshandler& handler) noexcept
+{
+    try {
+        return handler();
+    } catch (...) {
+        return Gescheitert(std::current_exception());
+    }
+}
+
+TAufgabe<> Fehlerbox(std::string text) { co_await ErrorBox(text); }
+
+/// The error box that ZeigeFehler opened last, kept while it is open.
+TAufgabe<> offeneFehlerbox;
+
+} // namespace
+
 std::string MitPunkt(std::string meldung)
 {
     if (!meldung.empty() && static_cast<unsigned char>(meldung.back()) > '.')
@@ -13,24 +38,45 @@ std::string MitPunkt(std::string meldung)
     return meldung;
 }
 
+std::string Fehlertext(std::exception_ptr fehler)
+{
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const Exception& e) {
+        return MitPunkt(e.Message());
+    } catch (const std::exception& e) {
+        return MitPunkt(e.what());
+    } catch (...) {
+        return MitPunkt("Unbekannter Fehler");
+    }
+}
+
+TAufgabe<> FuehreBefehlAus(TBefehlshandler handler)
+{
+    TAufgabe<> befehl = Starte(handler);
+    co_await befehl.Ende();
+    if (const std::exception_ptr fehler = befehl.Fehler()) {
+        const std::string text = Fehlertext(fehler);
+        co_await ErrorBox(text);
+    }
+}
+
 void ZeigeFehler(std::string_view meldung) noexcept
 {
     try {
-        ErrorBox(MitPunkt(std::string(meldung)));
+        offeneFehlerbox = Fehlerbox(MitPunkt(std::string(meldung)));
+        if (!offeneFehlerbox.Fehler())
+            return;
     } catch (...) {
-        // Not even the box could be shown; the message must not get lost without a trace.
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(meldung.size()), meldung.data());
     }
+    // Not even the box could be shown; the message must not get lost without a trace.
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(meldung.size()), meldung.data());
 }
 
 void ZeigeAktuellenFehler() noexcept
 {
     try {
-        throw;
-    } catch (const Exception& e) {
-        ZeigeFehler(e.Message());
-    } catch (const std::exception& e) {
-        ZeigeFehler(e.what());
+        ZeigeFehler(Fehlertext(std::current_exception()));
     } catch (...) {
         ZeigeFehler("Unbekannter Fehler");
     }

@@ -71,8 +71,18 @@ bool TFensterregeln::Waehle(std::size_t nummer)
 {
     if (nummer >= befehle.size())
         return false;
-    if (const TMenuItem* item = befehle[nummer]; !geschlossen && item->OnClick)
-        FuehreAus(item->OnClick);
+    const TMenuItem* item = befehle[nummer];
+    if (geschlossen || BefehlLaeuft() || !item->OnClick)
+        return true;
+    // Also while it runs up to its first wait: a modal dialog's own loop could choose again.
+    beginnt = true;
+    FuehreAus([&] { laufend = FuehreBefehlAus(item->OnClick); });
+    beginnt = false;
+    // Not even the error box could be shown.
+    if (const std::exception_ptr fehler = laufend.Fehler()) {
+        laufend = {};
+        ZeigeFehler(Fehlertext(fehler));
+    }
     return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 /// What a form's native window does with its events, free of any toolkit. A backend's window
 /// holds one TFensterregeln and hands it the events of its toolkit; when a handler runs, and
-/// which, is decided here alone. Every handler runs through FuehreAus.
+/// which, is decided here alone. Every handler runs through FuehreAus, every command through
+/// FuehreBefehlAus (gui/fehler.h).
 
 #include "gui/form.h"
 #include "gui/menue.h"
+#include "gui/warten.h"
 
 #include <cstddef>
 #include <vector>
@@ -28,8 +30,13 @@ public:
     /// The number of the command `item`; Befehle().size() for an item that is none.
     std::size_t Nummer(const TMenuItem& item) const noexcept;
     /// The command numbered `nummer` is chosen, by its item or its shortcut: its OnClick runs,
-    /// unless the window is closed. False when `nummer` numbers no command.
+    /// unless the window is closed or another command still waits for a dialog (the dialogs
+    /// are modal: no second command starts meanwhile). It runs up to its first wait; the
+    /// dialog's answer resumes it. False when `nummer` numbers no command.
     bool Waehle(std::size_t nummer);
+    /// Whether a command has begun and not yet ended: it waits for a dialog, or its error box
+    /// is open.
+    bool BefehlLaeuft() const noexcept { return beginnt || laufend.Wartet(); }
 
     /// What the menu shows of `item`, an item of this window's menu.
     TMenueEintrag Eintrag(const TMenuItem& item) const;
@@ -42,4 +49,7 @@ private:
     std::vector<TMenuItem*> befehle;
     bool aktiviert = false;
     bool geschlossen = false;
+    /// The command chosen last, kept while it waits; released with the window.
+    TAufgabe<> laufend;
+    bool beginnt = false;
 };

@@ -5,8 +5,9 @@
 /// it, and the form reaches that window through TFenster. Free of any toolkit.
 ///
 /// The native window calls OnActivate once, when it is first shown, and OnClose on every way
-/// of closing (Close, the close button, the system menu, Alt+F4); it runs every handler, and a
-/// chosen menu item's OnClick, through FuehreAus, so that no error reaches the event loop.
+/// of closing (Close, the close button, the system menu, Alt+F4); it runs every handler through
+/// FuehreAus, and a chosen menu item's OnClick, a command that may wait, through
+/// FuehreBefehlAus, so that no error reaches the event loop.
 
 #include "gui/menue.h"
 #include "gui/paintbox.h"

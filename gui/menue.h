@@ -2,14 +2,15 @@
 /// Menus as the program declares them, free of any toolkit. A main menu holds items; an item
 /// holds its caption, an optional function key as its shortcut and the handler it runs, or
 /// the items of its submenu. Each backend builds its native menu from this and runs a chosen
-/// item's handler through FuehreAus.
+/// item's handler through FuehreBefehlAus.
 ///
 /// Captions are Windows-1252, with "&" before the accelerator letter ("&&" for an ampersand);
 /// the caption "-" is a separator line.
 
+#include "gui/warten.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,8 +65,9 @@ public:
     std::string Name;
     std::string Caption;
     TShortCut ShortCut = TShortCut::Keiner;
-    /// Runs when the item is chosen; empty for a submenu and a separator.
-    std::function<void()> OnClick;
+    /// Runs when the item is chosen, a command that may wait (gui/warten.h); empty for a
+    /// submenu and a separator.
+    TBefehlshandler OnClick;
     /// The items of its submenu, in order; observed, the form owns them.
     std::vector<TMenuItem*> Items;
 

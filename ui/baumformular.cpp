@@ -17,12 +17,20 @@ namespace {
 /// function key and its handler (none for a menu or a separator). The items under "Neuer Baum"
 /// are the rows of the table of kinds.
 struct TMenuZeile {
+    /// A handler that waits for no one, or a command that waits for its dialogs.
+    struct THandler {
+        constexpr THandler(std::nullptr_t) noexcept {}
+        constexpr THandler(void (TF_Baum::*sofort)()) noexcept : sofort(sofort) {}
+        constexpr THandler(TAufgabe<> (TF_Baum::*befehl)()) noexcept : befehl(befehl) {}
+        void (TF_Baum::*sofort)() = nullptr;
+        TAufgabe<> (TF_Baum::*befehl)() = nullptr;
+    };
     TMenuItem TF_Baum::*item;
     TMenuItem TF_Baum::*oben;
     const char* name;
     std::string_view caption;
     TShortCut taste;
-    void (TF_Baum::*handler)();
+    THandler handler;
 };
 
 using enum TShortCut;
@@ -98,11 +106,13 @@ void TF_Baum::BaueMenue()
         item.Name = zeile.name;
         item.Caption = zeile.caption;
         item.ShortCut = zeile.taste;
-        if (zeile.handler != nullptr)
-            item.OnClick = [this, handler = zeile.handler] {
+        if (zeile.handler.sofort != nullptr)
+            item.OnClick = [this, handler = zeile.handler.sofort] {
                 (this->*handler)();
                 BeschreibeBaum();
             };
+        if (zeile.handler.befehl != nullptr)
+            item.OnClick = [this, befehl = zeile.handler.befehl] { return Befehl(befehl); };
         (zeile.oben == nullptr ? mm_quorbel.Items : (this->*zeile.oben).Items).push_back(&item);
     }
 }
@@ -126,29 +136,59 @@ void TF_Baum::NeuerBaum(TBaumart art)
 
 void TF_Baum::mi_aktualClick() { ZeichneBaum(suchbaum.get(), *pb_baum); }
 
-void TF_Baum::mi_einfuegenClick() { Einfuegebefehl(suchbaum, baumart, *pb_baum); }
-void TF_Baum::mi_loeschenClick() { Loeschbefehl(suchbaum, baumart, *pb_baum); }
-
-void TF_Baum::mi_preorderClick() { NochNichtImplementiert("PreOrder-Traversierung des Baumes"); }
-void TF_Baum::mi_inorderClick() { NochNichtImplementiert("InOrder-Traversierung des Baumes"); }
-void TF_Baum::mi_postorderClick() { NochNichtImplementiert("PostOrder-Traversierung des Baumes"); }
-void TF_Baum::mi_levelorderClick()
+TAufgabe<> TF_Baum::Befehl(TAufgabe<> (TF_Baum::*befehl)())
 {
-    NochNichtImplementiert("LevelOrder-Traversierung des Baumes");
-}
-void TF_Baum::mi_importClick() { NochNichtImplementiert("Import des Binärbaumes"_w1252); }
-void TF_Baum::mi_ausgleichClick() { NochNichtImplementiert("Ausgleichen eines Knotens im Baum"); }
-void TF_Baum::mi_balHClick() { NochNichtImplementiert("Höhenbalance eines Knotens"_w1252); }
-void TF_Baum::mi_balGClick() { NochNichtImplementiert("Gewichtsbalance eines Knotens"); }
-void TF_Baum::mi_anzknotenClick() { NochNichtImplementiert("Ermittlung der Knotenanzahl im Baum"); }
-void TF_Baum::mi_wegClick()
-{
-    NochNichtImplementiert("Ermittlung der mittleren Weglänge im Baum"_w1252);
+    co_await (this->*befehl)();
+    BeschreibeBaum();
 }
 
-void NochNichtImplementiert(std::string_view titel)
+TAufgabe<> TF_Baum::mi_einfuegenClick() { return Einfuegebefehl(suchbaum, baumart, *pb_baum); }
+TAufgabe<> TF_Baum::mi_loeschenClick() { return Loeschbefehl(suchbaum, baumart, *pb_baum); }
+
+TAufgabe<> TF_Baum::mi_preorderClick()
 {
-    ShowMessage(std::string(titel) + "\nDiese Option ist noch nicht implementiert.");
+    return NochNichtImplementiert("PreOrder-Traversierung des Baumes");
+}
+TAufgabe<> TF_Baum::mi_inorderClick()
+{
+    return NochNichtImplementiert("InOrder-Traversierung des Baumes");
+}
+TAufgabe<> TF_Baum::mi_postorderClick()
+{
+    return NochNichtImplementiert("PostOrder-Traversierung des Baumes");
+}
+TAufgabe<> TF_Baum::mi_levelorderClick()
+{
+    return NochNichtImplementiert("LevelOrder-Traversierung des Baumes");
+}
+TAufgabe<> TF_Baum::mi_importClick()
+{
+    return NochNichtImplementiert("Import des Binärbaumes"_w1252);
+}
+TAufgabe<> TF_Baum::mi_ausgleichClick()
+{
+    return NochNichtImplementiert("Ausgleichen eines Knotens im Baum");
+}
+TAufgabe<> TF_Baum::mi_balHClick()
+{
+    return NochNichtImplementiert("Höhenbalance eines Knotens"_w1252);
+}
+TAufgabe<> TF_Baum::mi_balGClick()
+{
+    return NochNichtImplementiert("Gewichtsbalance eines Knotens");
+}
+TAufgabe<> TF_Baum::mi_anzknotenClick()
+{
+    return NochNichtImplementiert("Ermittlung der Knotenanzahl im Baum");
+}
+TAufgabe<> TF_Baum::mi_wegClick()
+{
+    return NochNichtImplementiert("Ermittlung der mittleren Weglänge im Baum"_w1252);
+}
+
+TAufgabe<> NochNichtImplementiert(std::string_view titel)
+{
+    co_await ShowMessage(std::string(titel) + "\nDiese Option ist noch nicht implementiert.");
 }
 
 void TF_Baum::BeschreibeBaum()

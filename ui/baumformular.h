@@ -3,14 +3,16 @@
 /// current tree (`suchbaum`, null when empty) and its kind (`baumart`); its layout and its menu
 /// (one table in baumformular.cpp) are what a backend builds the native window from
 /// (gui/form.h); every command is the handler of a menu item, which the backend runs
-/// through FuehreAus, so that an error shows in the error box and never reaches the event loop;
-/// the insert and delete commands (ui/baumbefehle.h) ask through the dialogs of
-/// gui/dialoge.h, change the tree with Einfuegen and Loeschen, and draw it with
-/// ZeichneBaum onto `pb_baum`, which keeps the picture until the next drawing, a new tree or a
-/// change of the window's size clears it. After every command the paint box's accessible
-/// description is set to the tree as text (BaumBeschreibung), for screen readers.
+/// through FuehreBefehlAus, so that an error shows in the error box and never reaches the event
+/// loop; the insert and delete commands (ui/baumbefehle.h) ask through the dialogs of
+/// gui/dialoge.h, waiting for each answer as coroutines (gui/warten.h), change the tree with
+/// Einfuegen and Loeschen, and draw it with ZeichneBaum onto `pb_baum`, which keeps the picture
+/// until the next drawing, a new tree or a change of the window's size clears it. After every
+/// command, once it has ended, the paint box's accessible description is set to the tree as text
+/// (BaumBeschreibung), for screen readers.
 
 #include "gui/form.h"
+#include "gui/warten.h"
 #include "tree/suchbaum.h"
 #include "ui/baumarten.h"
 #include "ui/baumbefehle.h"
@@ -68,21 +70,23 @@ public:
     /// and makes `art` the kind of the new, empty tree.
     void NeuerBaum(TBaumart art);
     void mi_aktualClick();
-    void mi_einfuegenClick();
-    void mi_loeschenClick();
-    void mi_preorderClick();
-    void mi_inorderClick();
-    void mi_postorderClick();
-    void mi_levelorderClick();
-    void mi_importClick();
-    void mi_ausgleichClick();
-    void mi_balHClick();
-    void mi_balGClick();
-    void mi_anzknotenClick();
-    void mi_wegClick();
+    TAufgabe<> mi_einfuegenClick();
+    TAufgabe<> mi_loeschenClick();
+    TAufgabe<> mi_preorderClick();
+    TAufgabe<> mi_inorderClick();
+    TAufgabe<> mi_postorderClick();
+    TAufgabe<> mi_levelorderClick();
+    TAufgabe<> mi_importClick();
+    TAufgabe<> mi_ausgleichClick();
+    TAufgabe<> mi_balHClick();
+    TAufgabe<> mi_balGClick();
+    TAufgabe<> mi_anzknotenClick();
+    TAufgabe<> mi_wegClick();
 
 private:
     void BaueMenue();
+    /// Runs the command `befehl` and, once it has ended, describes the tree anew.
+    TAufgabe<> Befehl(TAufgabe<> (TF_Baum::*befehl)());
     /// Gives the paint box the current tree as its accessible description.
     void BeschreibeBaum();
 };
@@ -94,4 +98,4 @@ extern TF_Baum* F_Baum;
 inline const TFont Fensterschrift{"Arial", 13};
 
 /// Tells the user that `titel` is a function the program does not have yet.
-void NochNichtImplementiert(std::string_view titel);
+TAufgabe<> NochNichtImplementiert(std::string_view titel);

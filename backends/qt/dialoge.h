@@ -69,7 +69,7 @@ private:
     QLabel* meldung;
 };
 
-class TNativDialoge : public TDialoge {
+class TNativDialoge : public TModaleDialoge {
 public:
     bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override;
     void ShowBox(const TMeldung& meldung) override;

@@ -6,8 +6,6 @@
 #include "backends/web/text.h"
 #include "platform/win1252.h"
 
-#include <emscripten/emscripten.h>
-
 namespace {
 
 class TWebPlattform : public TApplication::TPlattformMit<TNativDialoge, TNativFensterbau> {
@@ -15,12 +13,14 @@ public:
     int Run(TFenster& hauptfenster) override
     {
         static_cast<TNativFenster&>(hauptfenster).Zeige();
-        // From here the browser's event loop runs the page. main ends without returning, so
-        // that the application and its window stay where main holds them, and the page's
-        // handlers reach the window (quorbel_waehle).
-        emscripten_exit_with_live_runtime();
+        // From here the browser's event loop runs the page: main returns, the run time stays
+        // (the page is linked without EXIT_RUNTIME), and main keeps the application and its
+        // window for the page's handlers (quorbel_waehle). Not by
+        // emscripten_exit_with_live_runtime: the JavaScript exception it unwinds main with
+        // would run the destructors on the way under WebAssembly's own exceptions.
         return 0;
     }
+    bool WeiterNachRun() const noexcept override { return true; }
 };
 
 } // namespace

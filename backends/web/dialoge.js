@@ -1,8 +1,9 @@
 // The modal dialogs of the page (backends/web/dialoge.h): the input dialog and the message box,
-// HTML <dialog> elements opened with showModal. The program waits for a dialog's answer, suspended
-// through Asyncify, and goes on the moment the user answers: everything it does then runs in
-// the same task as the answer (promise reactions), before the browser hands over the next key,
-// so that a key pressed right after Enter finds the next dialog open, or the window ready.
+// HTML <dialog> elements opened with showModal. The program opens a dialog and returns; its
+// command waits (a coroutine) and goes on the moment the user answers, when the answer is handed
+// to it (`gibWeiter`): everything it does then runs within that call, in the same task as the
+// answer, before the browser hands over the next key, so that a key pressed right after Enter
+// finds the next dialog open, or the window ready.
 // Every change of the field goes through the program's rule (gui/eingabe.h), and its answer is
 // taken by that rule.
 //
@@ -15,14 +16,13 @@ mergeInto(LibraryManager.library, {
   $Dialoge: {
     /// The dialog that waits for its answer: 'eingabe', 'box', or null.
     offen: null,
-    /// Hands the answer to the program, which waits for it.
-    fertig: null,
     /// What the field held after the rule's last word on it.
     feldVorher: '',
-    /// Told when a dialog begins to wait for the user and when it has been answered; the page
-    /// connects them to the keys' queue.
+    /// Told when a dialog begins to wait for the user, when it has been answered, and when the
+    /// program has gone on with the answer; the page connects them to the keys' queue.
     beiOeffnen: function () {},
     beiAntwort: function () {},
+    nachAntwort: function () {},
     /// How the program goes on after an answer: at once. A test may hold it back here, to see the
     /// keys that come meanwhile wait in the queue.
     weiter: function (fortsetzung) { fortsetzung(); },
@@ -37,7 +37,7 @@ mergeInto(LibraryManager.library, {
       Dialoge.el('eingabe-prompt').textContent = prompt;
       feld.value = text;
       Dialoge.feldVorher = text;
-      return Dialoge.warte('eingabe', () => {
+      Dialoge.oeffne('eingabe', () => {
         feld.focus();
         feld.select();
       });
@@ -53,28 +53,36 @@ mergeInto(LibraryManager.library, {
       // The focus on the box itself, not on its button: so a screen reader reads its caption
       // and text once as it opens (the box's name, caption and text, in WebKit; its content in
       // Chromium), and again when asked where the focus is.
-      return Dialoge.warte('box', () => Dialoge.el('box').focus());
+      Dialoge.oeffne('box', () => Dialoge.el('box').focus());
     },
-    warte: function (id, fokussiere) {
-      return new Promise(fertig => {
-        Dialoge.offen = id;
-        Dialoge.fertig = fertig;
-        Dialoge.el(id).showModal();
-        fokussiere();
-        Dialoge.beiOeffnen();
-      });
+    oeffne: function (id, fokussiere) {
+      Dialoge.offen = id;
+      Dialoge.el(id).showModal();
+      fokussiere();
+      Dialoge.beiOeffnen();
     },
 
     /// Closes the waiting dialog with `wert` as its answer, and lets the program go on.
     antworte: function (wert) {
       if (!Dialoge.offen) return;
-      const dialog = Dialoge.el(Dialoge.offen);
-      const fertig = Dialoge.fertig;
+      const id = Dialoge.offen;
       Dialoge.offen = null;
-      Dialoge.fertig = null;
-      dialog.close();
+      Dialoge.el(id).close();
       Dialoge.beiAntwort();
-      Dialoge.weiter(() => fertig(wert));
+      Dialoge.weiter(() => Dialoge.gibWeiter(id, wert));
+    },
+    /// Hands the answer of the dialog `id` to the program, whose command goes on with it within
+    /// this call: up to its next dialog, which may be open when the call returns, or its end.
+    gibWeiter: function (id, wert) {
+      try {
+        if (id === 'eingabe')
+          _quorbel_eingabe_antwort(wert === null ? 0 : Texte.block(wert));
+        else
+          _quorbel_box_geschlossen();
+      } catch (fehler) {
+        console.error(fehler);
+      }
+      Dialoge.nachAntwort();
     },
     /// OK: the field's text, or for a box its one answer.
     bestaetige: function () {
@@ -225,35 +233,32 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  // A dialog that cannot be shown counts as cancelled, or as closed: the program, waiting for
-  // it, must go on in any case (Asyncify would not wake it for a failure).
+  // A dialog that cannot be shown counts as cancelled, or as closed: the program is told so
+  // (0), and its command goes on at once.
   Dialog_Frage__deps: ['$Dialoge'],
   Dialog_Frage: function (caption, captionLaenge, prompt, promptLaenge, text, textLaenge) {
-    return Asyncify.handleAsync(async () => {
-      try {
-        const antwort = await Dialoge.frage(Texte.lies(caption, captionLaenge),
-                                            Texte.lies(prompt, promptLaenge),
-                                            Texte.lies(text, textLaenge));
-        return antwort === null ? 0 : Texte.block(antwort);
-      } catch (fehler) {
-        console.error(fehler);
-        Dialoge.offen = Dialoge.fertig = null;
-        return 0;
-      }
-    });
+    try {
+      Dialoge.frage(Texte.lies(caption, captionLaenge), Texte.lies(prompt, promptLaenge),
+                    Texte.lies(text, textLaenge));
+      return 1;
+    } catch (fehler) {
+      console.error(fehler);
+      Dialoge.offen = null;
+      return 0;
+    }
   },
 
   Dialog_Box__deps: ['$Dialoge'],
   Dialog_Box: function (art, caption, captionLaenge, text, textLaenge, zeilenbreite) {
-    return Asyncify.handleAsync(async () => {
-      try {
-        Dialoge.el('box-text').style.maxWidth = zeilenbreite + 'px';
-        await Dialoge.box(art, Texte.lies(caption, captionLaenge), Texte.lies(text, textLaenge));
-      } catch (fehler) {
-        console.error(fehler);
-        Dialoge.offen = Dialoge.fertig = null;
-      }
-    });
+    try {
+      Dialoge.el('box-text').style.maxWidth = zeilenbreite + 'px';
+      Dialoge.box(art, Texte.lies(caption, captionLaenge), Texte.lies(text, textLaenge));
+      return 1;
+    } catch (fehler) {
+      console.error(fehler);
+      Dialoge.offen = null;
+      return 0;
+    }
   },
 
   /// Measured as the box's text (#box-text in seite.html), out of sight: the box is not shown yet.

@@ -62,12 +62,20 @@ std::unique_ptr<TFenster> TNativFensterbau::BaueFenster(TForm& form)
     return std::make_unique<TNativFenster>(form);
 }
 
-/// The page's way in: a command chosen by click, tap, key or its function key. It may wait for
-/// a dialog, so the page calls it as an asynchronous function.
-extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_waehle(std::int32_t nummer)
+/// The page's way in: a command chosen by click, tap, key or its function key. It runs up to
+/// its first dialog, or to its end (quorbel_befehl_laeuft tells which); a command chosen while
+/// another one waits is refused.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorbel_waehle(std::int32_t nummer) noexcept
 {
     if (seitenfenster != nullptr && nummer >= 0)
         seitenfenster->regeln.Waehle(static_cast<std::size_t>(nummer));
+}
+
+/// Whether a command has begun and not yet ended (1), waiting for a dialog, or not (0): the
+/// page asks after choosing a command and after each answer of a dialog.
+extern "C" EMSCRIPTEN_KEEPALIVE std::int32_t quorbel_befehl_laeuft() noexcept
+{
+    return seitenfenster != nullptr && seitenfenster->regeln.BefehlLaeuft() ? 1 : 0;
 }
 
 /// Whether the window holds what the user would lose by leaving the page (1) or not (0): the

@@ -52,14 +52,16 @@ void Pb_Beschreibung(const char16_t* text, std::size_t laenge);
 // ---- the dialogs (dialoge.js) ---------------------------------------------------------------
 
 /// The input dialog, modal: caption, prompt, the field with `text` selected, "OK" and
-/// "Abbrechen". Returns, once the user has answered, null for a cancel, or the field's text as
-/// a block. The program waits for the answer (Asyncify).
-void* Dialog_Frage(const char16_t* caption, std::size_t captionLaenge, const char16_t* prompt,
-                   std::size_t promptLaenge, const char16_t* text, std::size_t textLaenge);
+/// "Abbrechen". Opens it and returns at once: 1, and the page hands the answer to
+/// quorbel_eingabe_antwort once the user has answered; 0 when it could not be shown.
+std::int32_t Dialog_Frage(const char16_t* caption, std::size_t captionLaenge,
+                          const char16_t* prompt, std::size_t promptLaenge, const char16_t* text,
+                          std::size_t textLaenge);
 /// A message box, modal, with one "OK": kind `art` (TMeldung::TArt: 0 plain, 1 information,
-/// 2 error), its lines at most `zeilenbreite` wide; returns once the user has closed it.
-void Dialog_Box(std::int32_t art, const char16_t* caption, std::size_t captionLaenge,
-                const char16_t* text, std::size_t textLaenge, std::int32_t zeilenbreite);
+/// 2 error), its lines at most `zeilenbreite` wide. Opens it and returns at once: 1, and the
+/// page calls quorbel_box_geschlossen once the user has closed it; 0 when it could not be shown.
+std::int32_t Dialog_Box(std::int32_t art, const char16_t* caption, std::size_t captionLaenge,
+                        const char16_t* text, std::size_t textLaenge, std::int32_t zeilenbreite);
 /// The height of a box's text with its lines at most `breite` wide, and the width and height
 /// of the browser's window, for the rule of the lines' width (Zeilenbreite).
 std::int32_t Dialog_Texthoehe(const char16_t* text, std::size_t laenge, std::int32_t breite);

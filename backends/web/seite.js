@@ -1,7 +1,11 @@
 // The page of quorbel: what the program shows in the browser, and how the browser's events
 // reach the program. The program calls the functions at the end of this file and of the page's
 // other parts (backends/web/seite.h); the page calls the program's exported functions
-// (quorbel_waehle, quorbel_hat_inhalt, quorbel_feld_setze, quorbel_feld_aenderung). What is
+// (quorbel_waehle, quorbel_befehl_laeuft, quorbel_hat_inhalt; in dialoge.js quorbel_feld_setze,
+// quorbel_feld_aenderung and the dialogs' answers, quorbel_eingabe_antwort and
+// quorbel_box_geschlossen). No other command can start while one runs: the program's commands
+// begin in `fuehreAus` alone, which takes one only while the keys are 'frei' (tasten.js), and the
+// window refuses one too (gui/fensterregeln.h). What is
 // shown and what a typed answer becomes are the program's rules (gui/); the page only
 // translates them to HTML, the canvas and the browser's events.
 //
@@ -25,17 +29,27 @@ mergeInto(LibraryManager.library, {
       if (Seite.beendet || Tasten.zustand !== 'frei') return;
       Menueleiste.schliesseAlle();
       Tasten.beschaeftigt();
-      let lauf;
       try {
-        lauf = ccall('quorbel_waehle', null, ['number'], [nummer], {async: true});
+        _quorbel_waehle(nummer);
       } catch (fehler) {
         console.error(fehler);
       }
-      Promise.resolve(lauf).catch(fehler => console.error(fehler)).finally(() => {
-        if (Seite.beendet) return;
-        Leinwand.el().focus();
-        Tasten.bereit('frei');
-      });
+      Seite.nachProgramm();
+    },
+    /// After the program has gone on, with a command or with an answer: once no command runs
+    /// and no dialog is open, the diagram has the keyboard again.
+    nachProgramm: function () {
+      if (Seite.beendet || Dialoge.offen || Seite.befehlLaeuft()) return;
+      Leinwand.el().focus();
+      Tasten.bereit('frei');
+    },
+    befehlLaeuft: function () {
+      try {
+        return _quorbel_befehl_laeuft() !== 0;
+      } catch (fehler) {
+        console.error(fehler);
+        return false;
+      }
     },
 
     /// The program's own keys: the function keys of its commands, Alt with the underlined
@@ -130,6 +144,7 @@ mergeInto(LibraryManager.library, {
         Tasten.bereit('dialog');
       };
       Dialoge.beiAntwort = () => Tasten.beschaeftigt();
+      Dialoge.nachAntwort = Seite.nachProgramm;
       Tasten.fenster = Seite.fensterTaste;
       Tasten.dialog = Dialoge.taste;
       Tasten.programmtaste = Seite.programmtaste;

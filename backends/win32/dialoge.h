@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-class TNativDialoge : public TDialoge {
+class TNativDialoge : public TModaleDialoge {
 public:
     /// `titel` is the application's title.
     explicit TNativDialoge(std::string titel) : titel(std::move(titel)) {}

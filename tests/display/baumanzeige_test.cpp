@@ -177,7 +177,8 @@ TEST(ZeichneBaumTest, ChainOfAHundredThousandDrawnWhole)
         const auto letzter = std::find_if(schritte.rbegin(), schritte.rend(),
                                           [](const auto& s) { return s.rfind("TextOut", 0) == 0; });
         ASSERT_NE(letzter, schritte.rend());
-        EXPECT_TRUE(letzter->ends_with("," + std::to_string(n - 1) + ")")) << *letzter;
+        const std::string tiefster = std::to_string(n - 1);
+        EXPECT_TRUE(letzter->ends_with(std::string(",").append(tiefster).append(")"))) << *letzter;
     }
 }
 

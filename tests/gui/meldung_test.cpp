@@ -5,6 +5,7 @@
 #include "gui/meldung.h"
 #include "platform/win1252.h"
 #include "support/skriptdialoge.h"
+#include "support/sofort.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,9 @@ namespace {
 TEST(MessageBoxRuleTest, InformationHasItsOwnCaptionTheOthersTheTitle)
 {
     TSkriptDialoge dialoge;
-    InformationBox("Element bereits vorhanden.");
-    ShowMessage("Baumhöhe\nDiese Option ist noch nicht implementiert."_w1252);
-    ErrorBox("'x' ist kein gültiger Integerwert."_w1252);
+    Sofort(InformationBox("Element bereits vorhanden."));
+    Sofort(ShowMessage("Baumhöhe\nDiese Option ist noch nicht implementiert."_w1252));
+    Sofort(ErrorBox("'x' ist kein gültiger Integerwert."_w1252));
     EXPECT_EQ(dialoge.protokoll,
               (std::vector<std::string>{"Information Element bereits vorhanden.",
                                         "Nachricht Baumhöhe\nDiese Option ist noch nicht "

@@ -4,6 +4,7 @@
 #include "support/baumtext.h"
 #include "support/qt/dialogdiener.h"
 #include "support/qt/fenster.h"
+#include "support/sofort.h"
 
 #include "backends/qt/dialoge.h"
 #include "gui/fehler.h"
@@ -99,7 +100,7 @@ private slots:
             QTest::keyClick(e.Feld(), Qt::Key_Return);
         });
         std::string text = "äb"_w1252;
-        QVERIFY(InputQuery("Einfügen"_w1252, "Geben Sie die Zahl an:", text));
+        QVERIFY(Sofort(InputQuery("Einfügen"_w1252, "Geben Sie die Zahl an:", text)));
         QCOMPARE(text, std::string("42"));
     }
 
@@ -125,7 +126,7 @@ private slots:
                 e.close();
         });
         std::string text = "alt";
-        QVERIFY(!InputQuery("Löschen"_w1252, "Geben Sie die Wurzel an:", text));
+        QVERIFY(!Sofort(InputQuery("Löschen"_w1252, "Geben Sie die Wurzel an:", text)));
         QCOMPARE(text, std::string("alt"));
     }
 
@@ -137,7 +138,7 @@ private slots:
             QTest::mouseClick(e.OkKnopf(), Qt::LeftButton);
         });
         std::string text;
-        QVERIFY(InputQuery("c", "p", text));
+        QVERIFY(Sofort(InputQuery("c", "p", text)));
         QCOMPARE(text, std::string("Müßig ?ód? €"_w1252));
     }
 
@@ -149,7 +150,7 @@ private slots:
             QTest::keyClick(&dialog, Qt::Key_Return);
         });
         std::string text;
-        QVERIFY(InputQuery("c", "p", text));
+        QVERIFY(Sofort(InputQuery("c", "p", text)));
         QCOMPARE(text, std::string(255, "ä"_w1252[0]));
     }
 
@@ -159,8 +160,8 @@ private slots:
         diener->Dann(Box(TMeldung::Information, "Information", "Element ist nicht vorhanden."));
         diener->Dann(Box(TMeldung::Nachricht, titel, "Import des Binärbaumes\nzweite Zeile"));
         diener->Dann(Box(TMeldung::Fehler, titel, "'ä' ist kein gültiger Integerwert."));
-        InformationBox("Element ist nicht vorhanden.");
-        ShowMessage("Import des Binärbaumes\nzweite Zeile"_w1252);
+        Sofort(InformationBox("Element ist nicht vorhanden."));
+        Sofort(ShowMessage("Import des Binärbaumes\nzweite Zeile"_w1252));
         FuehreAus(
             [] { throw EConvertError(std::string("'ä' ist kein gültiger Integerwert"_w1252)); });
     }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class TSkriptDialoge : public TDialoge {
+class TSkriptDialoge : public TModaleDialoge {
 public:
     /// Confirms the dialog with the text it was opened with.
     static constexpr const char* Unveraendert = "<ok>";

@@ -4,6 +4,7 @@
 // name.
 
 #include "support/baumtext.h"
+#include "support/sofort.h"
 #include "support/testbackend.h"
 
 #include "gui/anwendung.h"
@@ -63,7 +64,7 @@ TEST(ApplicationTest, RunsTheMainWindowOnTheBackendsPlatform)
         EXPECT_EQ(zeile.rfind("Eingabe Einfügen#"_w1252, 0), 0u) << zeile;
     // With the application its platform went, and the dialogs it had installed.
     EXPECT_EQ(TTestPlattform::Aktuelle(), nullptr);
-    EXPECT_THROW(ShowMessage("x"), std::logic_error);
+    EXPECT_THROW(Sofort(ShowMessage("x")), std::logic_error);
 }
 
 TEST(ApplicationTest, RunWithoutAMainWindowFails)

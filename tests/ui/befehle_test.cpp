@@ -5,6 +5,7 @@
 #include "support/baumtext.h"
 #include "support/befehlsfaelle.h"
 #include "support/skriptdialoge.h"
+#include "support/sofort.h"
 
 #include "gui/dialoge.h"
 #include "gui/fehler.h"
@@ -27,7 +28,7 @@ using Baum = std::unique_ptr<TSuchBaum>;
 /// The dialogs of one row: each input dialog answered as a field that keeps the rules of
 /// gui/eingabe.h hands the row's answer over, typed or pasted over the text the dialog was
 /// opened with; what opened and every box noted, in UTF-8.
-class TZeilenDialoge : public TDialoge {
+class TZeilenDialoge : public TModaleDialoge {
 public:
     explicit TZeilenDialoge(const TBefehlsfall& fall) : fall(fall) {}
 
@@ -82,9 +83,9 @@ TEST_P(CommandTest, DialogsTreeAndOutcome)
 
     FuehreAus([&] {
         if (fall.einfuegen)
-            Einfuegebefehl(suchbaum, fall.art, pb);
+            Sofort(Einfuegebefehl(suchbaum, fall.art, pb));
         else
-            Loeschbefehl(suchbaum, fall.art, pb);
+            Sofort(Loeschbefehl(suchbaum, fall.art, pb));
     });
 
     ASSERT_EQ(dialoge.geoeffnet.size(), fall.dialoge.size()) << "dialogs opened";
@@ -171,7 +172,7 @@ std::vector<std::string> Vorschlaege(TBaumart art)
                             TSkriptDialoge::Unveraendert, TSkriptDialoge::Unveraendert});
     TAufzeichnung pb(10, 10);
     Baum baum;
-    Einfuegebefehl(baum, art, pb);
+    Sofort(Einfuegebefehl(baum, art, pb));
     std::vector<std::string> texte;
     for (const std::string& zeile : dialoge.protokoll)
         texte.push_back(zeile.substr(zeile.rfind('#') + 1));
@@ -249,7 +250,7 @@ TEST(SuggestionTest, AllDrawnBeforeTheFirstDialogInOrder)
     TSkriptDialoge dialoge({TSkriptDialoge::Abbrechen});
     TAufzeichnung pb(10, 10);
     Baum baum;
-    Einfuegebefehl(baum, TBaumart::Adresse, pb);
+    Sofort(Einfuegebefehl(baum, TBaumart::Adresse, pb));
     EXPECT_EQ(Random(1000), danach);
 }
 
@@ -259,8 +260,8 @@ TEST(CommandTest, ErrorLeavesTheWholeTree)
     TAufzeichnung pb(800, 600);
     Baum baum = IntBaum({50, 30, 70, 20, 40});
     const TSuchBaum* wurzel = baum.get();
-    EXPECT_THROW(Einfuegebefehl(baum, TBaumart::Integer, pb), EConvertError);
-    EXPECT_THROW(Loeschbefehl(baum, TBaumart::Integer, pb), EConvertError);
+    EXPECT_THROW(Sofort(Einfuegebefehl(baum, TBaumart::Integer, pb)), EConvertError);
+    EXPECT_THROW(Sofort(Loeschbefehl(baum, TBaumart::Integer, pb)), EConvertError);
     EXPECT_EQ(baum.get(), wurzel);
     EXPECT_EQ(BaumText(baum.get()), "50(30(20, 40), 70)");
     EXPECT_TRUE(pb.schritte.empty());

@@ -85,6 +85,43 @@ class DialogTest(PageTest):
                 self.tasten(Keys.ESCAPE)
                 self.assertEqual(self.warte_ruhe()["beschreibung"], "Integer-Baum: 50")
 
+    # While a command waits for its dialog or box, no other command starts by any way the page
+    # has into the program: a click on a menu's command (by script, past the dialog that keeps
+    # the pointer from it), the page's own start of a command, the program's entry itself, and
+    # the canvas. The dialog stays as it was, and its answer ends the one command.
+    def test_no_second_command_while_one_waits(self):
+        self.fuege_ein("50")
+        befehle = self.js("return [...document.querySelectorAll('[data-nummer]')]"
+                          ".map(e => Number(e.dataset.nummer))")
+        self.assertGreater(len(befehle), 10, "the menu's commands")
+        for offen in ("input dialog", "box"):
+            with self.subTest(open=offen):
+                vorher = self.pruefung()
+                if offen == "input dialog":
+                    self.tasten(Keys.F4)
+                    self.warte_eingabe(vorher["eingaben"] + 1)
+                else:
+                    self.tasten(Keys.F7)
+                    self.warte_box(vorher["boxen"] + 1)
+                davor = self.zustand()
+                for weg, skript in (
+                        ("menu", "document.querySelectorAll('[data-nummer]').forEach(e => e.click())"),
+                        ("page", "for (const n of arguments[0]) Seite.fuehreAus(n)"),
+                        ("program", "for (const n of arguments[0]) Module._quorbel_waehle(n)"),
+                        ("canvas", "const c = document.getElementById('baum');"
+                                   "for (const t of ['pointerdown', 'pointerup', 'click', 'dblclick'])"
+                                   "  c.dispatchEvent(new MouseEvent(t, {bubbles: true}))")):
+                    self.js(skript, befehle)
+                    self.nach_zwei_bildern()
+                    z = self.zustand()
+                    for schluessel in ("eingabe", "box", "titel", "prompt", "feld", "boxText",
+                                       "pruefung", "beendet", "lauf"):
+                        self.assertEqual(z[schluessel], davor[schluessel], f"{weg}: {schluessel}")
+                self.tasten(Keys.ESCAPE)
+                z = self.warte_ruhe()
+                self.assertEqual(z["beschreibung"], "Integer-Baum: 50")
+                self.assertEqual(z["pruefung"], davor["pruefung"])
+
     # The three boxes: the information box, the error box and the plain box of a placeholder,
     # each with its caption, icon and text, closed by Enter, by Space (the box has the focus,
     # and both keys press its one button) or by its button.

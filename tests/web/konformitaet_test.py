@@ -100,9 +100,7 @@ class ConformanceTest(PageTest):
 
     def pruefe(self, funktion, *werte):
         """What the test page's check `funktion` says, given numbers and texts: empty if all is
-        as the row says. Called directly, not through emscripten's ccall: while the program
-        waits in a dialog (Asyncify), ccall takes any call for one that waits too, hands back a
-        promise that settles only when the dialog has closed, and takes over the program's own
-        waiting call's promise. The texts go into the program's memory as UTF-8 for the call
-        and are freed after it."""
+        as the row says. Called directly, as a plain call that returns at once, while a
+        command waits in a dialog too. The texts go into the program's memory as UTF-8 for the
+        call and are freed after it."""
         return self.js(PRUEFEN, funktion, *werte)
