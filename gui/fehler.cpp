@@ -26,6 +26,12 @@ TAufgabe<> Starte(const TBefehlshandler& handler) noexcept
 
 TAufgabe<> Fehlerbox(std::string text) { co_await ErrorBox(text); }
 
+/// Where not even the error box could show a message: it must not get lost without a trace.
+void AufStderr(std::string_view meldung) noexcept
+{
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(meldung.size()), meldung.data());
+}
+
 /// The error box that ZeigeFehler opened last, kept while it is open.
 TAufgabe<> offeneFehlerbox;
 
@@ -57,7 +63,11 @@ TAufgabe<> FuehreBefehlAus(TBefehlshandler handler)
     co_await befehl.Ende();
     if (const std::exception_ptr fehler = befehl.Fehler()) {
         const std::string text = Fehlertext(fehler);
-        co_await ErrorBox(text);
+        TAufgabe<> box = Fehlerbox(text);
+        co_await box.Ende();
+        // The command's own message, not the box's, before or after a wait alike.
+        if (box.Fehler())
+            AufStderr(text);
     }
 }
 
@@ -69,8 +79,7 @@ void ZeigeFehler(std::string_view meldung) noexcept
             return;
     } catch (...) {
     }
-    // Not even the box could be shown; the message must not get lost without a trace.
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(meldung.size()), meldung.data());
+    AufStderr(meldung);
 }
 
 void ZeigeAktuellenFehler() noexcept

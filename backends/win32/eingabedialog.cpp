@@ -121,7 +121,8 @@ INT_PTR CALLBACK Dialogprozedur(HWND dialog, UINT nachricht, WPARAM w, LPARAM l)
             SetWindowTextW(dialog, eingabe->caption.c_str());
             SetDlgItemTextW(dialog, IdPrompt, eingabe->prompt.c_str());
             const HWND feld = GetDlgItem(dialog, IdFeld);
-            // Room for MaxLaenge characters of two units each; the rule counts the characters.
+            // Room for feld::MaxLaenge characters of two units each; the rule counts the
+            // characters.
             SendMessageW(feld, EM_LIMITTEXT, 2 * feld::MaxLaenge, 0);
             Systemfunktionen.setWindowSubclass(feld, &Feldprozedur, 0,
                                                reinterpret_cast<DWORD_PTR>(&eingabe->hoheHaelfte));

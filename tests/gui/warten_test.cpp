@@ -235,6 +235,20 @@ TEST_F(WartendeRegelnTest, AnErrorBeforeOrAfterTheWaitShowsTheErrorBox)
     }
 }
 
+// Where not even the error box can be shown (here, no dialogs at all), the command's own
+// message goes to stderr, not the box's.
+TEST(WartendeRegelnOhneDialogeTest, ACommandsErrorWithoutABoxGoesToStderr)
+{
+    TTestFensterbau bau;
+    TWartendeForm form{bau};
+    TFensterregeln regeln{form};
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(regeln.Waehle(regeln.Nummer(form.wirft)));
+    const std::string gemeldet = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(gemeldet, "kaputt vor dem Warten.\n");
+    EXPECT_FALSE(regeln.BefehlLaeuft());
+}
+
 // The window released while its command waits ends the command there, and its dialog's answer
 // is not wanted any more.
 TEST_F(WartendeRegelnTest, TheWindowReleasedWhileACommandWaits)

@@ -7,7 +7,8 @@
 
 struct TWarten {
     bool await_ready() const noexcept { return false; }
-    koro::coroutine_handle<> await_suspend(koro::coroutine_handle<> h) { return h; } // verstoss: transfer
+    using H = koro::coroutine_handle<>;
+    H await_suspend(H h) { return h; } // verstoss: transfer
     auto await_suspend(int) { return 0; } // verstoss: transfer
     void await_suspend(long) {}
     bool await_suspend(char) { return true; }

@@ -39,9 +39,11 @@ LRESULT CALLBACK Tastenhaken(int code, WPARAM w, LPARAM l)
 
 LRESULT CALLBACK Nachrichtenhaken(int code, WPARAM w, LPARAM l)
 {
-    const auto& nachricht = *reinterpret_cast<const MSG*>(l);
-    if (code == HC_ACTION && w == PM_REMOVE && nachricht.message == Markennachricht)
-        GenommeneMarke = nachricht.wParam;
+    if (code == HC_ACTION && w == PM_REMOVE) {
+        const auto& nachricht = *reinterpret_cast<const MSG*>(l);
+        if (nachricht.message == Markennachricht)
+            GenommeneMarke = nachricht.wParam;
+    }
     return CallNextHookEx(nullptr, code, w, l);
 }
 
