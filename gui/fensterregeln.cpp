@@ -78,7 +78,7 @@ bool TFensterregeln::Waehle(std::size_t nummer)
     beginnt = true;
     FuehreAus([&] { laufend = FuehreBefehlAus(item->OnClick); });
     beginnt = false;
-    // Not even the error box could be shown.
+    // FuehreBefehlAus itself failed (no memory for the error's text): said as an event's error.
     if (const std::exception_ptr fehler = laufend.Fehler()) {
         laufend = {};
         ZeigeFehler(Fehlertext(fehler));

@@ -10,6 +10,22 @@ from browser import Lauf, PageTest, server
 class DialogTest(PageTest):
     """The input dialog and the three boxes as the user meets them."""
 
+    def oeffne_modal(self, offen):
+        """Opens the "input dialog" (F4) or a "box" (F7's placeholder), and waits for it."""
+        vorher = self.pruefung()
+        if offen == "input dialog":
+            self.tasten(Keys.F4)
+            self.warte_eingabe(vorher["eingaben"] + 1)
+        else:
+            self.tasten(Keys.F7)
+            self.warte_box(vorher["boxen"] + 1)
+
+    def bleibt_wie(self, davor, schluessel, wo=""):
+        """The page's state in each of `schluessel` as it was in `davor`."""
+        z = self.zustand()
+        for s in schluessel:
+            self.assertEqual(z[s], davor[s], f"{wo}{s}")
+
     def test_input_dialog_offers_its_suggestion_selected_and_enter_confirms(self):
         self.tasten(Keys.F4)
         z = self.warte_eingabe(1)
@@ -54,13 +70,7 @@ class DialogTest(PageTest):
         self.fuege_ein("50")
         for offen in ("input dialog", "box"):
             with self.subTest(open=offen):
-                vorher = self.pruefung()
-                if offen == "input dialog":
-                    self.tasten(Keys.F4)
-                    self.warte_eingabe(vorher["eingaben"] + 1)
-                else:
-                    self.tasten(Keys.F7)
-                    self.warte_box(vorher["boxen"] + 1)
+                self.oeffne_modal(offen)
                 davor = self.zustand()
                 gedrueckt = len(self.js("return __pruefung.tasten"))
                 for taste in (Keys.F3, Keys.F4, Keys.F5, Keys.F7, Keys.F10):
@@ -71,17 +81,13 @@ class DialogTest(PageTest):
                 self.assertEqual(self.js("return __pruefung.tasten")[gedrueckt:],
                                  [[t, True] for t in ("F3", "F4", "F5", "F7", "F10")]
                                  + [["Alt", False]])
-                z = self.zustand()
-                for schluessel in ("eingabe", "box", "titel", "prompt", "feld", "boxText",
-                                   "offen", "menues", "pruefung", "fokus"):
-                    self.assertEqual(z[schluessel], davor[schluessel], schluessel)
+                self.bleibt_wie(davor, ("eingabe", "box", "titel", "prompt", "feld", "boxText",
+                                        "offen", "menues", "pruefung", "fokus"))
                 # Alt with a menu's letter opens no menu, and types nothing into the field.
                 self.alt("b")
                 self.nach_zwei_bildern()
-                z = self.zustand()
-                for schluessel in ("eingabe", "box", "titel", "prompt", "feld", "boxText", "offen",
-                                   "menues", "pruefung", "fokus"):
-                    self.assertEqual(z[schluessel], davor[schluessel], schluessel)
+                self.bleibt_wie(davor, ("eingabe", "box", "titel", "prompt", "feld", "boxText",
+                                        "offen", "menues", "pruefung", "fokus"))
                 self.tasten(Keys.ESCAPE)
                 self.assertEqual(self.warte_ruhe()["beschreibung"], "Integer-Baum: 50")
 
@@ -96,13 +102,7 @@ class DialogTest(PageTest):
         self.assertGreater(len(befehle), 10, "the menu's commands")
         for offen in ("input dialog", "box"):
             with self.subTest(open=offen):
-                vorher = self.pruefung()
-                if offen == "input dialog":
-                    self.tasten(Keys.F4)
-                    self.warte_eingabe(vorher["eingaben"] + 1)
-                else:
-                    self.tasten(Keys.F7)
-                    self.warte_box(vorher["boxen"] + 1)
+                self.oeffne_modal(offen)
                 davor = self.zustand()
                 for weg, skript in (
                         ("menu", "document.querySelectorAll('[data-nummer]').forEach(e => e.click())"),
@@ -113,10 +113,8 @@ class DialogTest(PageTest):
                                    "  c.dispatchEvent(new MouseEvent(t, {bubbles: true}))")):
                     self.js(skript, befehle)
                     self.nach_zwei_bildern()
-                    z = self.zustand()
-                    for schluessel in ("eingabe", "box", "titel", "prompt", "feld", "boxText",
-                                       "pruefung", "beendet", "lauf"):
-                        self.assertEqual(z[schluessel], davor[schluessel], f"{weg}: {schluessel}")
+                    self.bleibt_wie(davor, ("eingabe", "box", "titel", "prompt", "feld", "boxText",
+                                            "pruefung", "beendet", "lauf"), f"{weg}: ")
                 self.tasten(Keys.ESCAPE)
                 z = self.warte_ruhe()
                 self.assertEqual(z["beschreibung"], "Integer-Baum: 50")
