@@ -22,28 +22,12 @@ TNativFenster::TNativFenster(TForm& form) : regeln(form), pb(form.Font)
     seitenfenster = this;
     const TJsText titel(form.Caption);
     Seite_Titel(titel.Daten(), titel.Laenge());
-    if (form.Menu != nullptr)
-        BaueMenue(0, form.Menu->Items);
+    // The page shows the menu bar from the start: written while building, from this menu.
+    if (Menue_Uebernimm(static_cast<std::int32_t>(regeln.Befehle().size())) == 0)
+        throw std::logic_error("the page's menu bar is not this window's menu");
 }
 
 TNativFenster::~TNativFenster() { seitenfenster = nullptr; }
-
-void TNativFenster::BaueMenue(std::int32_t oben, const std::vector<TMenuItem*>& items)
-{
-    for (TMenuItem* item : items) {
-        const TMenueEintrag e = regeln.Eintrag(*item);
-        const TJsText text(e.beschriftung.text);
-        const TJsText taste(e.tastenname);
-        const TJsText name(e.name);
-        const std::int32_t menue = Menue_Eintrag(
-            oben, e.art, text.Daten(), text.Laenge(),
-            static_cast<std::int32_t>(e.beschriftung.unterstrichen), Win1252Zeichen(e.buchstabe),
-            taste.Daten(), taste.Laenge(), name.Daten(), name.Laenge(),
-            e.art == TMenueEintrag::Befehl ? static_cast<std::int32_t>(e.nummer) : -1);
-        if (e.art == TMenueEintrag::Untermenue)
-            BaueMenue(menue, item->Items);
-    }
-}
 
 void TNativFenster::Zeige()
 {

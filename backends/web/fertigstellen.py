@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Finishes the page once it is built: puts the program's icon into it and fills in the hashes of
-its Content Security Policy.
+"""Finishes the page once it is built: puts into it what it shows before its program has
+started and the program's icon, and fills in the hashes of its Content Security Policy.
 
-    fertigstellen.py SEITE.html SYMBOL.svg SYMBOL.png
+    fertigstellen.py SEITE.html SYMBOL.svg SYMBOL.png ANFANG.json
 
+What the page shows before its program has started, its menu bar's entries and its diagram's
+name and description, is HTML written by anfang_schreiben (backends/web/anfang.h), a JSON
+object whose keys are the placeholders it takes the places of: MENUE once, BAUM_NAME once and
+BAUM_TEXT twice (the diagram's details and its live region, which hold the same text).
 The page carries its icons inside, as data: addresses, so that nothing is fetched: the SVG for the
 browser's tab, the PNG for a tablet's home screen; they take the places of SYMBOL_SVG and
 SYMBOL_PNG. The page has one inline script (the program, with its WebAssembly inside) and one
@@ -15,6 +19,7 @@ itself; fails unless each placeholder is there once.
 import base64
 import hashlib
 import pathlib
+import json
 import re
 import sys
 
@@ -23,17 +28,25 @@ def hash_von(inhalt):
     return "sha256-" + base64.b64encode(hashlib.sha256(inhalt.encode("utf-8")).digest()).decode()
 
 
-def ersetze(seite, datei, platzhalter, inhalt):
-    if seite.count(platzhalter) != 1:
-        sys.exit(f"{datei}: no single {platzhalter}")
+ANFANG = {"MENUE": 1, "BAUM_NAME": 1, "BAUM_TEXT": 2}
+
+
+def ersetze(seite, datei, platzhalter, inhalt, anzahl=1):
+    if seite.count(platzhalter) != anzahl:
+        sys.exit(f"{datei}: {platzhalter} not {anzahl} times")
     return seite.replace(platzhalter, inhalt)
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
-    datei, svg, png = (pathlib.Path(a) for a in sys.argv[1:])
+    datei, svg, png, anfang = (pathlib.Path(a) for a in sys.argv[1:])
     seite = datei.read_text(encoding="utf-8")
+    teile = json.loads(anfang.read_text(encoding="utf-8"))
+    if sorted(teile) != sorted(ANFANG):
+        sys.exit(f"{anfang}: expected the parts {', '.join(ANFANG)}")
+    for platzhalter, anzahl in ANFANG.items():
+        seite = ersetze(seite, datei, platzhalter, teile[platzhalter], anzahl)
     for platzhalter, bild in (("SYMBOL_SVG", svg), ("SYMBOL_PNG", png)):
         seite = ersetze(seite, datei, platzhalter, base64.b64encode(bild.read_bytes()).decode())
     skripte = re.findall(r"<script>(.*?)</script>", seite, re.S)

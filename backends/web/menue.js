@@ -1,21 +1,24 @@
-// The menu bar of the page, built from the form's menu (backends/web/fenster.h), and how it
-// answers the mouse, a finger and the keys, as a desktop program's menu bar does: the roles of
-// an accessible menu bar (menubar, menu, menuitem, separator), the accelerator letters
-// underlined, the function keys shown beside their entries. Choosing an entry that runs a
+// The menu bar of the page, and how it answers the mouse, a finger and the keys, as a desktop
+// program's menu bar does. Its markup is the form's menu, written into the page while it is
+// built (backends/web/anfang.h): the roles of an accessible menu bar (menubar, menu, menuitem,
+// separator), the accelerator letters underlined, the function keys shown beside their entries. Choosing an entry that runs a
 // command hands its number to `befehl`; Escape out of the bar gives the keyboard back through
 // `zurueck` (both set where the page is wired, backends/web/seite.js).
 
 mergeInto(LibraryManager.library, {
   $Menueleiste__deps: ['$Texte'],
   $Menueleiste: {
-    /// The menus by number (0 is the bar), as the program adds their entries.
-    menues: [],
     /// The function keys of the commands: "F4" -> the command's number.
     funktionstasten: {},
     befehl: function (nummer) {},
     zurueck: function () {},
 
     leiste: function () { return document.getElementById('menueleiste'); },
+    /// Takes the bar over as the page shows it: its commands' function keys.
+    uebernimm: function () {
+      for (const eintrag of Menueleiste.leiste().querySelectorAll('[aria-keyshortcuts][data-nummer]'))
+        Menueleiste.funktionstasten[eintrag.getAttribute('aria-keyshortcuts')] = Number(eintrag.dataset.nummer);
+    },
 
     /// The entries of a menu (the element with role menu or menubar) that can take the focus.
     eintraege: function (menue) {
@@ -184,60 +187,9 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  /// One entry, in order: see backends/web/seite.h.
-  Menue_Eintrag__deps: ['$Menueleiste'],
-  Menue_Eintrag: function (oben, art, zeiger, laenge, unterstrichen, buchstabe, taste, tasteLaenge, name, nameLaenge, nummer) {
-    const M = Menueleiste;
-    if (M.menues.length === 0) M.menues.push(M.leiste());
-    const liste = M.menues[oben];
-    const li = document.createElement('li');
-    liste.appendChild(li);
-    if (art === 2) {
-      li.setAttribute('role', 'separator');
-      return -1;
-    }
-    li.setAttribute('role', 'none');
-    const text = Texte.lies(zeiger, laenge);
-    const knopf = document.createElement('button');
-    knopf.type = 'button';
-    knopf.setAttribute('role', 'menuitem');
-    knopf.dataset.name = Texte.lies(name, nameLaenge);
-    knopf.tabIndex = oben === 0 && liste.children.length === 1 ? 0 : -1;
-    const beschriftung = document.createElement('span');
-    beschriftung.className = 'beschriftung';
-    if (unterstrichen >= 0) {
-      const u = document.createElement('u');
-      u.textContent = text.charAt(unterstrichen);
-      beschriftung.append(text.slice(0, unterstrichen), u, text.slice(unterstrichen + 1));
-      knopf.dataset.akzent = String.fromCharCode(buchstabe);
-    } else {
-      beschriftung.textContent = text;
-    }
-    knopf.appendChild(beschriftung);
-    const fkey = Texte.lies(taste, tasteLaenge);
-    if (fkey) {
-      const t = document.createElement('span');
-      t.className = 'taste';
-      // Shown for the eye; a screen reader has it from aria-keyshortcuts, not as part of the name.
-      t.setAttribute('aria-hidden', 'true');
-      t.textContent = fkey;
-      knopf.appendChild(t);
-      knopf.setAttribute('aria-keyshortcuts', fkey);
-      M.funktionstasten[fkey] = nummer;
-    }
-    li.appendChild(knopf);
-    if (art === 0) {
-      knopf.dataset.nummer = nummer;
-      return -1;
-    }
-    knopf.setAttribute('aria-haspopup', 'menu');
-    knopf.setAttribute('aria-expanded', 'false');
-    const menue = document.createElement('ul');
-    menue.setAttribute('role', 'menu');
-    menue.setAttribute('aria-label', text);
-    menue.hidden = true;
-    li.appendChild(menue);
-    M.menues.push(menue);
-    return M.menues.length - 1;
+  /// The program takes the bar over: see backends/web/seite.h.
+  Menue_Uebernimm__deps: ['$Menueleiste'],
+  Menue_Uebernimm: function (befehle) {
+    return Menueleiste.leiste().querySelectorAll('[data-nummer]').length === befehle ? 1 : 0;
   },
 });

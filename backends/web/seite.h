@@ -15,24 +15,20 @@ extern "C" {
 void Seite_Titel(const char16_t* text, std::size_t laenge);
 /// The name of the page's file as the address gives it, decoded ("quorbel.html"), as a block.
 void* Seite_Programmname();
-/// Shows the page, the menu bar over the diagram filling the rest, and gives the diagram the
-/// keyboard. Called once the window is built.
+/// The page, shown with its menu bar over the diagram since before the program started, is the
+/// program's now: the diagram is cleared in the window's font and has the keyboard; once the
+/// program's start is over, the keys that waited meanwhile go to the window in order. Called
+/// once the window is built.
 void Seite_Zeige();
 /// The program has ended: the page says so and takes no more input.
 void Seite_Beendet();
 
 // ---- the menu bar (menue.js) ----------------------------------------------------------------
 
-/// One entry of the menu bar or of a menu, in order: in the menu `oben` (0 for the menu bar), of
-/// kind `art` (TMenueEintrag::TArt: 0 a command, 1 a menu, 2 a separator line), with its text,
-/// the offset of its underlined letter (-1 for none) and that letter upper-cased as a key
-/// matches it, its function key as shown ("F4", may be empty), and its name for tests
-/// ("mi_Einf"). A command is chosen as number `nummer`. Returns the number under which a menu
-/// takes its entries.
-std::int32_t Menue_Eintrag(std::int32_t oben, std::int32_t art, const char16_t* text,
-                           std::size_t laenge, std::int32_t unterstrichen, std::int32_t buchstabe,
-                           const char16_t* taste, std::size_t tasteLaenge, const char16_t* name,
-                           std::size_t nameLaenge, std::int32_t nummer);
+/// The program takes over the menu bar that the page shows from the start, its markup written
+/// while the page was built (backends/web/anfang.h) from the same menu: 1 when the bar has
+/// `befehle` commands, as the program's menu has, 0 when it has another number of them.
+std::int32_t Menue_Uebernimm(std::int32_t befehle);
 
 // ---- the canvas (leinwand.js) ---------------------------------------------------------------
 

@@ -18,6 +18,8 @@
 mergeInto(LibraryManager.library, {
   $Seite__deps: ['$Texte', '$Leinwand', '$Menueleiste', '$Dialoge', '$Tasten'],
   $Seite: {
+    /// The program has started (Seite_Zeige), and has not yet ended.
+    laeuft: false,
     beendet: false,
 
     el: function (id) { return document.getElementById(id); },
@@ -90,8 +92,10 @@ mergeInto(LibraryManager.library, {
       return !t.echt;
     },
 
-    /// Whether the window holds a tree the user would lose.
+    /// Whether the window holds a tree the user would lose; none before the program has
+    /// started.
     hatInhalt: function () {
+      if (!Seite.laeuft) return false;
       try {
         return _quorbel_hat_inhalt() !== 0;
       } catch (fehler) {
@@ -133,6 +137,20 @@ mergeInto(LibraryManager.library, {
       link.rel = 'manifest';
       link.href = URL.createObjectURL(new Blob([JSON.stringify(daten)], {type: 'application/manifest+json'}));
       document.head.appendChild(link);
+    },
+
+    /// Shows the page before its program has started, as the program will have it: the menu
+    /// bar written into the page while it was built, the diagram filled with the window's
+    /// colour and given the keyboard. The keys wait in the queue until the program is ready
+    /// (Seite_Zeige), and then go to it in order. Runs once, before the program's WebAssembly is
+    /// compiled (backends/web/vorlauf.js).
+    oeffne: function () {
+      Seite.richteEin();
+      Tasten.beschaeftigt();
+      Menueleiste.uebernimm();
+      Seite.el('seite').hidden = false;
+      Leinwand.leeren();
+      Leinwand.el().focus();
     },
 
     /// Wires the page's parts to each other and to the browser's events, once.
@@ -231,10 +249,12 @@ mergeInto(LibraryManager.library, {
 
   Seite_Zeige__deps: ['$Seite'],
   Seite_Zeige: function () {
-    Seite.richteEin();
-    Seite.el('seite').hidden = false;
+    Seite.laeuft = true;
     Leinwand.leeren();
     Leinwand.el().focus();
+    // Once the program's start is over (the window activated, main returned): the keys that
+    // waited meanwhile then run their commands as any key does, from the page's events.
+    queueMicrotask(() => { if (!Seite.beendet) Tasten.bereit('frei'); });
   },
 
   Seite_Beendet__deps: ['$Seite'],

@@ -4,12 +4,10 @@ MiniBrowser, and its size.
 
     startpaare_web.py [--engine chromium|webkitgtk] QUORBEL_HTML [PAIRS]
 
-The bare page is quorbel's page without the program, made here before the first pair: the page
-itself (backends/web/seite.html, its style sheet, icons and dialogs), with the menu bar's markup
-as the program builds it and the icons as the build puts them in (both read from quorbel.html
-once it is up), an empty canvas filled with the window's colour by a few lines of script in the
-program's place, and a policy that allows that script and the style sheet inline, there being no
-hashes to fill in. Both are opened from file: in one browser (Chromium headless, the default;
+The bare page is quorbel's page without the program, made here before the first pair: quorbel.html
+as built (its style sheet, icons, dialogs, the menu bar and the diagram's texts), its canvas
+filled with the window's colour by a few lines of script in the program's place, and a policy
+that allows that script and the style sheet inline. Both are opened from file: in one browser (Chromium headless, the default;
 WebKitGTK on the X screen of DISPLAY), in a viewport of 1280 x 800, each after about:blank, in
 pairs (default 40, after 3 pairs to warm up) whose order turns every pair, so that neither page
 always goes first.
@@ -26,6 +24,7 @@ a test: it fails only when it cannot measure.
 """
 
 import pathlib
+import re
 import shutil
 import statistics
 import subprocess
@@ -46,8 +45,8 @@ WEBKITWEBDRIVER = "/usr/bin/WebKitWebDriver"
 FRIST = 30
 
 ZIEL_START = 1.1
-ZIEL_GROESSE = 1_000_000
-ZIEL_GZIP = 400_000
+ZIEL_GROESSE = 200_000
+ZIEL_GZIP = 80_000
 
 INSTRUMENT = """<script>
 (() => {
@@ -63,7 +62,6 @@ INSTRUMENT = """<script>
 })();
 </script>"""
 
-SEITE = WURZEL / "backends" / "web" / "seite.html"
 ZEICHENSATZ = '<meta charset="utf-8">'
 
 # What quorbel's page does once its program has built the window, and nothing else: the canvas
@@ -95,7 +93,7 @@ def warte(bedingung, was):
     return warten.warte(bedingung, was, FRIST, pause=0.005)
 
 
-def ersetze(text, alt, neu, woher=SEITE):
+def ersetze(text, alt, neu, woher):
     if text.count(alt) != 1:
         sys.exit(f"{woher}: expected {alt!r} once")
     return text.replace(alt, neu)
@@ -106,24 +104,17 @@ def mit_instrument(html, woher):
     return ersetze(html, ZEICHENSATZ, ZEICHENSATZ + INSTRUMENT, woher)
 
 
-def basisseite(d, quorbel, ziel):
-    """Writes the bare page to `ziel`, with the menu's markup that quorbel.html builds and the
-    icons that its build put in."""
-    d.get(quorbel.as_uri())
-    menue = warte(lambda: d.execute_script(
-        "const m = document.getElementById('menueleiste');"
-        "return m && m.children.length ? m.innerHTML : null;"), "quorbel.html's menu bar")
-    symbole = d.execute_script("return [document.querySelector('link[rel=icon]').href,"
-                               " document.querySelector('link[rel=apple-touch-icon]').href]")
-    html = SEITE.read_text(encoding="utf-8")
-    html = ersetze(html, "data:image/svg+xml;base64,SYMBOL_SVG", symbole[0])
-    html = ersetze(html, "data:image/png;base64,SYMBOL_PNG", symbole[1])
-    html = ersetze(html, "'sha256-SKRIPT'", "'unsafe-inline'")
-    html = ersetze(html, "'sha256-STIL'", "'unsafe-inline'")
-    html = ersetze(html, '<div id="seite" hidden>', '<div id="seite">')
-    html = ersetze(html, 'aria-label="Menüleiste"></ul>', 'aria-label="Menüleiste">' + menue + "</ul>")
-    html = ersetze(html, "{{{ SCRIPT }}}", BASIS_SKRIPT)
-    ziel.write_text(mit_instrument(html, SEITE), encoding="utf-8")
+def basisseite(quorbel):
+    """The bare page: quorbel.html as built, with the few lines of BASIS_SKRIPT in place of the
+    program and the page shown from the start, under a policy that allows both inline."""
+    html = quorbel.read_text(encoding="utf-8")
+    skript = re.findall(r"<script>.*?</script>", html, re.S)
+    if len(skript) != 1:
+        sys.exit(f"{quorbel}: expected one script")
+    html = ersetze(html, skript[0], BASIS_SKRIPT, quorbel)
+    html = re.sub(r"script-src 'sha256-[^']*'", "script-src 'unsafe-inline'", html)
+    html = re.sub(r"style-src 'sha256-[^']*'", "style-src 'unsafe-inline'", html)
+    return ersetze(html, '<div id="seite" hidden>', '<div id="seite">', quorbel)
 
 
 def starte(d, seite):
@@ -174,9 +165,9 @@ def main():
     quorbel = pathlib.Path(profil) / quorbel_html.name
     quorbel.write_text(mit_instrument(quorbel_html.read_text(encoding="utf-8"), quorbel_html),
                        encoding="utf-8")
+    basis.write_text(mit_instrument(basisseite(quorbel_html), quorbel_html), encoding="utf-8")
     d = starte_maschine(profil)
     try:
-        basisseite(d, quorbel_html, basis)
         zeiten = {quorbel: [], basis: []}
         for paar in range(-3, paare):
             reihenfolge = (quorbel, basis) if paar % 2 == 0 else (basis, quorbel)

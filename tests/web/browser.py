@@ -277,6 +277,11 @@ def beende_maschine():
 
 # ---- what the tests install in the page and read from it -----------------------------------------
 
+# The page is the program's: it has started, takes keys as they come (none waits), and the
+# diagram has the keyboard. The page shows its window before (tasten_test.py's StartTest).
+BEREIT = ("Seite.laeuft && Tasten.zustand === 'frei' && Tasten.schlange.length === 0 && "
+          "document.activeElement === document.getElementById('baum')")
+
 # Installed in the page after it loads: what the test watches. The keydown listener sits on the
 # window, after the page's own, so it sees whether the page kept the key from the browser; the
 # dialogs' openings are counted from their `open` attribute, so that two dialogs in a row are
@@ -367,9 +372,7 @@ class PageTest(unittest.TestCase):
         self.schritt(f"opening {adresse or self.seite or Lauf.quorbel}")
         self.d.get("about:blank")
         self.d.get(adresse or url(self.seite or Lauf.quorbel))
-        self.warte_js("!document.getElementById('seite').hidden && "
-                      "document.activeElement === document.getElementById('baum')",
-                      "the page shown, the diagram with the keyboard")
+        self.warte_js(BEREIT, "the program started, the diagram with the keyboard")
         self.js(BEOBACHTER)
 
     # ---- looking -----------------------------------------------------------------------------

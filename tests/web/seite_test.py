@@ -22,7 +22,7 @@ import unittest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from browser import MASCHINEN, Lauf, PageTest, beende_maschine, maschine, url, warte
+from browser import BEREIT, MASCHINEN, Lauf, PageTest, beende_maschine, maschine, url, warte
 import frist  # noqa: E402  (on the path through browser)
 from seitenhilfe import tabelle
 
@@ -46,9 +46,7 @@ def bildschirmfoto(ziel, seite):
     try:
         m.fenster(1280, 800)
         d.get(url(seite))
-        warte(lambda: d.execute_script(
-            "return !document.getElementById('seite').hidden && "
-            "document.activeElement === document.getElementById('baum')"), "the page")
+        warte(lambda: d.execute_script("return " + BEREIT), "the program started")
         for i in range(10):
             ActionChains(d).send_keys(Keys.F4).perform()
             warte(lambda: d.execute_script("return document.getElementById('eingabe').open"),

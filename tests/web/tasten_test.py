@@ -4,13 +4,16 @@ a dialog never reach the browser; leaving or reloading the page asks first while
 to lose. Run by seite_test.py."""
 
 import json
+import pathlib
 import random
+import shutil
 import subprocess
+import tempfile
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from browser import Lauf, PageTest, warte
+from browser import BEOBACHTER, BEREIT, Lauf, PageTest, maschine, url, warte
 import frist  # noqa: E402  (on the path through browser)
 
 
@@ -245,6 +248,137 @@ class TypeAheadTest(PageTest):
             return lauf
         self.fuer_beide(bau)
         self.assertTrue(self.zustand()["beschreibung"].startswith("Punkt-Baum: "))
+
+
+# Put into a copy of a page as its first script, before its policy (which therefore does not
+# apply to it): the program's WebAssembly is compiled only once the test calls __freigeben(),
+# and __bildVorProgramm tells whether the browser had drawn a frame with the filled canvas by
+# the time the page asked for it.
+ANGEHALTEN = """<script>
+(() => {
+  const fuellen = CanvasRenderingContext2D.prototype.fillRect;
+  window.__bildVorProgramm = false;
+  let gefuellt = false;
+  CanvasRenderingContext2D.prototype.fillRect = function (...argumente) {
+    if (!gefuellt && this.canvas.id === 'baum') {
+      gefuellt = true;
+      requestAnimationFrame(() => { window.__bildVorProgramm = true; });
+    }
+    return fuellen.apply(this, argumente);
+  };
+  const kompiliere = WebAssembly.instantiate;
+  let freigeben;
+  const frei = new Promise(weiter => { freigeben = weiter; });
+  window.__freigeben = () => freigeben();
+  window.__gefragt = null;
+  WebAssembly.instantiate = (...argumente) => {
+    window.__gefragt = window.__bildVorProgramm;
+    return frei.then(() => kompiliere.apply(WebAssembly, argumente));
+  };
+})();
+</script>"""
+
+# What the page shows and says of its window, for a comparison before and after its program has
+# started.
+ANBLICK = """
+const $ = id => document.getElementById(id);
+return {titel: document.title, menue: $('menueleiste').innerHTML, name: $('baum').getAttribute('aria-label'),
+        details: $('baumtext').textContent, ansage: $('ansage').textContent,
+        sichtbar: !$('seite').hidden, fokus: document.activeElement.id,
+        groesse: [$('baum').width, $('baum').height]};
+"""
+
+
+class StartTest(PageTest):
+    """The page shows its window before its program has started: the menu bar written into it,
+    the diagram filled with the window's colour and given the keyboard, all as the started
+    program has them, and drawn before the program is even compiled. Keys pressed meanwhile wait
+    and are handled once it is ready, in order, as if typed after it."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.ordner = pathlib.Path(tempfile.mkdtemp(prefix="quorbel-start-"))
+        for quelle in (Lauf.quorbel, Lauf.pruefstand):
+            html = pathlib.Path(quelle).read_text(encoding="utf-8")
+            zeichensatz = '<meta charset="utf-8">'
+            assert html.count(zeichensatz) == 1, quelle
+            (cls.ordner / pathlib.Path(quelle).name).write_text(
+                html.replace(zeichensatz, zeichensatz + ANGEHALTEN), encoding="utf-8")
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.ordner, ignore_errors=True)
+
+    def setUp(self):
+        self.schritt("setting up")
+        self.m = maschine()
+        self.d = self.m.d
+        self.m.zuruecksetzen()
+
+    def oeffne_angehalten(self, seite):
+        self.schritt(f"opening {seite.name}, its program held")
+        self.d.get("about:blank")
+        self.d.get(url(self.ordner / seite.name))
+        self.warte_js("window.__gefragt !== null && !document.getElementById('seite').hidden && "
+                      "document.activeElement === document.getElementById('baum')",
+                      "the window shown, the program asked for")
+        self.assertEqual(self.js("return [typeof Module !== 'undefined' && !!Module.calledRun,"
+                                 " Seite.laeuft, Tasten.zustand]"), [False, False, "beschaeftigt"],
+                         "the program must not have started")
+
+    def starte(self):
+        self.schritt("starting the held program")
+        self.js("__freigeben()")
+        self.warte_js("Seite.laeuft && Tasten.zustand !== 'beschaeftigt'", "the program started")
+
+    # Everything the window shows and says, and the canvas filled, before the program; the
+    # same once it runs.
+    def test_the_window_is_shown_before_the_program_as_it_has_it(self):
+        seite = pathlib.Path(Lauf.quorbel)
+        self.oeffne_angehalten(seite)
+        vorher = self.js(ANBLICK)
+        self.assertTrue(self.js("return __gefragt"),
+                        "the filled canvas must be drawn before the program is compiled")
+        breite, hoehe = self.leinwand()[:2]
+        self.assertEqual(self.tinte(0, 0, breite, hoehe), 0,
+                         "the canvas must be filled with the window's colour")
+        self.assertGreater(self.js("return document.querySelectorAll('[role=menuitem]').length"), 20)
+        self.starte()
+        self.warte_js(BEREIT, "the program ready")
+        self.assertEqual(self.js(ANBLICK), vorher)
+        self.assertEqual(self.tinte(0, 0, breite, hoehe), 0)
+
+    # A class's first keys, typed before the program has started: a new tree of points through
+    # the menu's letters, then points, one of them twice (its box closed by Enter); none is lost,
+    # each goes where it would have gone after the start.
+    def test_keys_before_the_start_wait_and_are_handled_in_order(self):
+        self.oeffne_angehalten(pathlib.Path(Lauf.pruefstand))
+        self.js(BEOBACHTER)
+        lauf = Lauf_der_Tasten(zahlenbaum())
+        lauf.neuer_baum("p", punktbaum())
+        lauf.einfuegen("3", "4")
+        lauf.einfuegen("3", "4")
+        lauf.einfuegen("1", "9")
+        kette = ActionChains(self.d)
+        for taste in lauf.tasten:
+            if isinstance(taste, tuple):
+                kette.key_down(Keys.ALT).send_keys(taste[1]).key_up(Keys.ALT)
+            else:
+                kette.send_keys(taste)
+        kette.perform()
+        self.assertEqual(self.js("return [Tasten.schlange.length, __pruefung.eingaben]"),
+                         [len(lauf.tasten), 0], "every key waits for the program")
+        self.starte()
+        z = self.warte_ruhe()
+        self.assertEqual(self.baum(), lauf.baum.text())
+        self.assertEqual(z["pruefung"], {"eingaben": lauf.dialoge, "boxen": lauf.boxen})
+        self.assertTrue(z["beschreibung"].startswith("Punkt-Baum: "))
+
+    # Leaving the page before its program has started loses nothing, and asks nothing.
+    def test_leaving_before_the_start_asks_nothing(self):
+        self.oeffne_angehalten(pathlib.Path(Lauf.quorbel))
+        self.assertFalse(self.js("const e = new Event('beforeunload', {cancelable: true});"
+                                 "dispatchEvent(e); return e.defaultPrevented;"))
 
 
 class LeavePageTest(PageTest):
