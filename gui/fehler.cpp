@@ -29,7 +29,8 @@ TAufgabe<> Fehlerbox(std::string text) { co_await ErrorBox(text); }
 /// Where not even the error box could show a message: it must not get lost without a trace.
 void AufStderr(std::string_view meldung) noexcept
 {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(meldung.size()), meldung.data());
+    std::fwrite(meldung.data(), 1, meldung.size(), stderr);
+    std::fputc('\n', stderr);
 }
 
 /// The error box that ZeigeFehler opened last, kept while it is open.
