@@ -153,6 +153,15 @@ mergeInto(LibraryManager.library, {
       Leinwand.el().focus();
     },
 
+    /// The program could not start (its WebAssembly damaged, or a browser that cannot run it):
+    /// the page says so in place of its window, which takes no more input.
+    nichtGestartet: function (fehler) {
+      console.error('quorbel: ' + fehler);
+      Seite.beendet = true;
+      Seite.el('seite').hidden = true;
+      Seite.el('nicht-gestartet').hidden = false;
+    },
+
     /// Wires the page's parts to each other and to the browser's events, once.
     richteEin: function () {
       Menueleiste.befehl = Seite.fuehreAus;

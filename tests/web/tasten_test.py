@@ -3,9 +3,12 @@ all handled, in order, each where a desktop's message queue would send it; the p
 a dialog never reach the browser; leaving or reloading the page asks first while there is a tree
 to lose. Run by seite_test.py."""
 
+import base64
+import hashlib
 import json
 import pathlib
 import random
+import re
 import shutil
 import subprocess
 import tempfile
@@ -250,33 +253,43 @@ class TypeAheadTest(PageTest):
         self.assertTrue(self.zustand()["beschreibung"].startswith("Punkt-Baum: "))
 
 
-# Put into a copy of a page as its first script, before its policy (which therefore does not
-# apply to it): the program's WebAssembly is compiled only once the test calls __freigeben(),
-# and __bildVorProgramm tells whether the browser had drawn a frame with the filled canvas by
-# the time the page asked for it.
-ANGEHALTEN = """<script>
+# Put into copies of a page as their first scripts, before the policy (which therefore does not
+# apply to them). ERSTES_BILD notes in __vorProgramm, as the browser draws the first frame with
+# the canvas filled, whether the program had yet to start then. ANGEHALTEN holds the program
+# back: its WebAssembly is compiled once the test calls __freigeben(). OHNE_ENTPACKER takes the
+# browser's own inflater away, as Safari before 16.4 has none.
+ERSTES_BILD = """<script>
 (() => {
   const fuellen = CanvasRenderingContext2D.prototype.fillRect;
-  window.__bildVorProgramm = false;
   let gefuellt = false;
   CanvasRenderingContext2D.prototype.fillRect = function (...argumente) {
     if (!gefuellt && this.canvas.id === 'baum') {
       gefuellt = true;
-      requestAnimationFrame(() => { window.__bildVorProgramm = true; });
+      requestAnimationFrame(() => { window.__vorProgramm = !Seite.laeuft; });
     }
     return fuellen.apply(this, argumente);
   };
+})();
+</script>"""
+ANGEHALTEN = """<script>
+(() => {
   const kompiliere = WebAssembly.instantiate;
   let freigeben;
   const frei = new Promise(weiter => { freigeben = weiter; });
   window.__freigeben = () => freigeben();
-  window.__gefragt = null;
-  WebAssembly.instantiate = (...argumente) => {
-    window.__gefragt = window.__bildVorProgramm;
-    return frei.then(() => kompiliere.apply(WebAssembly, argumente));
-  };
+  WebAssembly.instantiate = (...argumente) => frei.then(() => kompiliere.apply(WebAssembly, argumente));
 })();
 </script>"""
+OHNE_ENTPACKER = "<script>delete window.DecompressionStream;</script>"
+ZEICHENSATZ = '<meta charset="utf-8">'
+
+
+def skript_hash(html):
+    """The page's policy allowing its one script as it now stands."""
+    skript = re.findall(r"<script>(.*?)</script>", html, re.S)[-1]
+    neu = "sha256-" + base64.b64encode(hashlib.sha256(skript.encode()).digest()).decode()
+    return re.sub(r"script-src 'sha256-[^']*'", f"script-src '{neu}'", html)
+
 
 # What the page shows and says of its window, for a comparison before and after its program has
 # started.
@@ -292,18 +305,13 @@ return {titel: document.title, menue: $('menueleiste').innerHTML, name: $('baum'
 class StartTest(PageTest):
     """The page shows its window before its program has started: the menu bar written into it,
     the diagram filled with the window's colour and given the keyboard, all as the started
-    program has them, and drawn before the program is even compiled. Keys pressed meanwhile wait
-    and are handled once it is ready, in order, as if typed after it."""
+    program has them, and drawn before the program starts, with the browser's inflater and with
+    the page's own. Keys pressed meanwhile wait and are handled once it is ready, in order, as
+    if typed after it. A program that cannot start is said on the page."""
 
     @classmethod
     def setUpClass(cls):
         cls.ordner = pathlib.Path(tempfile.mkdtemp(prefix="quorbel-start-"))
-        for quelle in (Lauf.quorbel, Lauf.pruefstand):
-            html = pathlib.Path(quelle).read_text(encoding="utf-8")
-            zeichensatz = '<meta charset="utf-8">'
-            assert html.count(zeichensatz) == 1, quelle
-            (cls.ordner / pathlib.Path(quelle).name).write_text(
-                html.replace(zeichensatz, zeichensatz + ANGEHALTEN), encoding="utf-8")
 
     @classmethod
     def tearDownClass(cls):
@@ -315,13 +323,21 @@ class StartTest(PageTest):
         self.d = self.m.d
         self.m.zuruecksetzen()
 
-    def oeffne_angehalten(self, seite):
-        self.schritt(f"opening {seite.name}, its program held")
+    def kopie(self, quelle, *skripte, aendern=lambda html: html):
+        """A copy of the page `quelle` with `skripte` first; its name is the page's."""
+        html = aendern(pathlib.Path(quelle).read_text(encoding="utf-8"))
+        self.assertEqual(html.count(ZEICHENSATZ), 1)
+        ziel = self.ordner / pathlib.Path(quelle).name
+        ziel.write_text(html.replace(ZEICHENSATZ, ZEICHENSATZ + "".join(skripte)), encoding="utf-8")
+        self.schritt(f"opening a copy of {ziel.name}")
         self.d.get("about:blank")
-        self.d.get(url(self.ordner / seite.name))
-        self.warte_js("window.__gefragt !== null && !document.getElementById('seite').hidden && "
+        self.d.get(url(ziel))
+
+    def oeffne_angehalten(self, quelle):
+        self.kopie(quelle, ANGEHALTEN)
+        self.warte_js("!document.getElementById('seite').hidden && "
                       "document.activeElement === document.getElementById('baum')",
-                      "the window shown, the program asked for")
+                      "the window shown")
         self.assertEqual(self.js("return [typeof Module !== 'undefined' && !!Module.calledRun,"
                                  " Seite.laeuft, Tasten.zustand]"), [False, False, "beschaeftigt"],
                          "the program must not have started")
@@ -334,11 +350,8 @@ class StartTest(PageTest):
     # Everything the window shows and says, and the canvas filled, before the program; the
     # same once it runs.
     def test_the_window_is_shown_before_the_program_as_it_has_it(self):
-        seite = pathlib.Path(Lauf.quorbel)
-        self.oeffne_angehalten(seite)
+        self.oeffne_angehalten(Lauf.quorbel)
         vorher = self.js(ANBLICK)
-        self.assertTrue(self.js("return __gefragt"),
-                        "the filled canvas must be drawn before the program is compiled")
         breite, hoehe = self.leinwand()[:2]
         self.assertEqual(self.tinte(0, 0, breite, hoehe), 0,
                          "the canvas must be filled with the window's colour")
@@ -348,11 +361,24 @@ class StartTest(PageTest):
         self.assertEqual(self.js(ANBLICK), vorher)
         self.assertEqual(self.tinte(0, 0, breite, hoehe), 0)
 
+    # The first frame comes before the program's start, and the program then works, whichever
+    # inflates it.
+    def test_the_first_frame_comes_before_the_program_starts(self):
+        for entpacker, skripte in (("the browser's", ()), ("the page's own", (OHNE_ENTPACKER,))):
+            with self.subTest(inflater=entpacker):
+                self.kopie(Lauf.pruefstand, ERSTES_BILD, *skripte)
+                self.warte_js(BEREIT, "the program ready")
+                self.assertTrue(self.js("return window.__vorProgramm"),
+                                "the filled canvas must be drawn before the program starts")
+                self.js(BEOBACHTER)
+                self.fuege_ein("50")
+                self.assertEqual(self.baum(), "50")
+
     # A class's first keys, typed before the program has started: a new tree of points through
     # the menu's letters, then points, one of them twice (its box closed by Enter); none is lost,
     # each goes where it would have gone after the start.
     def test_keys_before_the_start_wait_and_are_handled_in_order(self):
-        self.oeffne_angehalten(pathlib.Path(Lauf.pruefstand))
+        self.oeffne_angehalten(Lauf.pruefstand)
         self.js(BEOBACHTER)
         lauf = Lauf_der_Tasten(zahlenbaum())
         lauf.neuer_baum("p", punktbaum())
@@ -376,9 +402,24 @@ class StartTest(PageTest):
 
     # Leaving the page before its program has started loses nothing, and asks nothing.
     def test_leaving_before_the_start_asks_nothing(self):
-        self.oeffne_angehalten(pathlib.Path(Lauf.quorbel))
+        self.oeffne_angehalten(Lauf.quorbel)
         self.assertFalse(self.js("const e = new Event('beforeunload', {cancelable: true});"
                                  "dispatchEvent(e); return e.defaultPrevented;"))
+
+    # A page whose program is damaged (cut short, as a broken copy from a USB stick) says that
+    # its program could not start, in place of a window that would take keys and do nothing.
+    def test_a_damaged_program_is_said_on_the_page(self):
+        def beschaedigt(html):
+            programm = re.search(r'"data:application/octet-stream;base64,([A-Za-z0-9+/=]+)"', html)
+            kurz = programm.group(1)[:len(programm.group(1)) // 8 * 4]
+            return skript_hash(html.replace(programm.group(1), kurz))
+        self.kopie(Lauf.quorbel, aendern=beschaedigt)
+        self.warte_js("!document.getElementById('nicht-gestartet').hidden", "the page saying so")
+        self.assertEqual(self.js("return [document.getElementById('seite').hidden, Seite.laeuft,"
+                                 " document.getElementById('nicht-gestartet').textContent]"),
+                         [True, False, "Das Programm konnte in diesem Browser nicht starten. Laden "
+                          "Sie die Seite neu; hilft das nicht, ist die Seite beschädigt oder der "
+                          "Browser zu alt."])
 
 
 class LeavePageTest(PageTest):
