@@ -61,7 +61,7 @@ void Schreibe(std::string& html, const TFensterregeln& regeln, const std::vector
             beschriftung = HtmlText(text);
         }
         if (!e.tastenname.empty())
-            Attribut(html, "aria-keyshortcuts", e.tastenname);
+            Attribut(html, "aria-keyshortcuts", HtmlText(e.tastenname));
         if (e.art == TMenueEintrag::Befehl) {
             Attribut(html, "data-nummer", std::to_string(e.nummer));
         } else {
@@ -72,7 +72,8 @@ void Schreibe(std::string& html, const TFensterregeln& regeln, const std::vector
         // Shown for the eye; a screen reader has it from aria-keyshortcuts, not as part of the
         // name.
         if (!e.tastenname.empty())
-            html += "<span class=\"taste\" aria-hidden=\"true\">" + e.tastenname + "</span>";
+            html +=
+                "<span class=\"taste\" aria-hidden=\"true\">" + HtmlText(e.tastenname) + "</span>";
         html += "</button>";
         if (e.art == TMenueEintrag::Untermenue) {
             html += "<ul role=\"menu\" aria-label=\"" + HtmlText(text) + "\" hidden>";

@@ -4,7 +4,8 @@
 /// as one JSON object in the file it is given:
 ///
 ///     anfang_schreiben.js ANFANG.json
-///     {"MENUE": "<li ...", "BAUM_NAME": "Baumdiagramm", "BAUM_TEXT": "Integer-Baum: leer"}
+///     {"MENUE_EINTRAEGE": "<li ...", "BAUM_NAME": "Baumdiagramm",
+///      "BAUM_TEXT": "Integer-Baum: leer"}
 ///
 /// Its keys are the page's placeholders. Runs under Node at build time; shows no window.
 
@@ -88,7 +89,7 @@ int main(int argc, char** argv)
     const TF_Baum form(bau);
     const TAnfangsfenster& fenster = *bau.fenster;
     std::ofstream json(argv[1]);
-    json << "{\"MENUE\": " << Json(MenueMarkup(fenster.regeln, *form.Menu))
+    json << "{\"MENUE_EINTRAEGE\": " << Json(MenueMarkup(fenster.regeln, *form.Menu))
          << ", \"BAUM_NAME\": " << Json(HtmlText(fenster.pb.AccessibleName()))
          << ", \"BAUM_TEXT\": " << Json(HtmlText(fenster.pb.AccessibleDescription())) << "}\n";
     json.close();

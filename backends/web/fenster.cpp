@@ -23,7 +23,11 @@ TNativFenster::TNativFenster(TForm& form) : regeln(form), pb(form.Font)
     const TJsText titel(form.Caption);
     Seite_Titel(titel.Daten(), titel.Laenge());
     // The page shows the menu bar from the start: written while building, from this menu.
-    if (Menue_Uebernimm(static_cast<std::int32_t>(regeln.Befehle().size())) == 0)
+    std::string befehle;
+    for (const TMenuItem* befehl : regeln.Befehle())
+        befehle += befehl->Name + '\n';
+    const TJsText namen(befehle);
+    if (Menue_Uebernimm(namen.Daten(), namen.Laenge()) == 0)
         throw std::logic_error("the page's menu bar is not this window's menu");
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-/// The native window of a form in the browser: the page itself. Its title is the form's
-/// caption; the menu bar is the form's menu, written into the page while it was built
+/// The native window of a form in the browser: the page itself. Its title is the form's caption;
+/// the menu bar is the form's menu, written into the page while it was built
 /// (backends/web/anfang.h) and shown before the program has started (menue.js answers it: the
 /// accelerator letters underlined, opened by click, tap and keyboard, with the roles of an
-/// accessible menu bar); the paint box is the canvas below it, which fills the rest of the browser's window, the
-/// state a maximized window has. The page hands a chosen item, and a function key that has an
-/// item, to the window by the item's number (quorbel_waehle); while a command runs, its dialogs
-/// included, the page takes no other command. The window hands its showing, its closing
+/// accessible menu bar); the paint box is the canvas below it, which fills the rest of the
+/// browser's window, the state a maximized window has. The page hands a chosen item, and a function
+/// key that has an item, to the window by the item's number (quorbel_waehle); while a command runs,
+/// its dialogs included, the page takes no other command. The window hands its showing, its closing
 /// ("Beenden") and each chosen command to its rules (gui/fensterregeln.h).
 ///
 /// A page cannot close the browser's tab: a closed window says that the program has ended and

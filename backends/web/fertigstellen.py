@@ -7,8 +7,10 @@ of its Content Security Policy.
 
 What the page shows before its program has started, its menu bar's entries and its diagram's
 name and description, is HTML written by anfang_schreiben (backends/web/anfang.h), a JSON
-object whose keys are the placeholders it takes the places of: MENUE once, BAUM_NAME once and
-BAUM_TEXT twice (the diagram's details and its live region, which hold the same text).
+object whose keys are the placeholders it takes the places of: MENUE_EINTRAEGE once,
+BAUM_NAME once and BAUM_TEXT twice (the diagram's details and its live region, which hold the
+same text). Each has a character that base64 has not, so that none is found in the
+WebAssembly.
 
 The WebAssembly, which the linker put into the script as base64 at a data: address, is put
 there again compressed as raw DEFLATE (RFC 1951), which backends/web/entpacken.js inflates:
@@ -35,7 +37,7 @@ def hash_von(inhalt):
     return "sha256-" + base64.b64encode(hashlib.sha256(inhalt.encode("utf-8")).digest()).decode()
 
 
-ANFANG = {"MENUE": 1, "BAUM_NAME": 1, "BAUM_TEXT": 2}
+ANFANG = {"MENUE_EINTRAEGE": 1, "BAUM_NAME": 1, "BAUM_TEXT": 2}
 
 
 def ersetze(seite, datei, platzhalter, inhalt, anzahl=1):

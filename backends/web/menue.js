@@ -1,12 +1,11 @@
 // The menu bar of the page, and how it answers the mouse, a finger and the keys, as a desktop
-// program's menu bar does. Its markup is the form's menu, written into the page while it is
-// built (backends/web/anfang.h): the roles of an accessible menu bar (menubar, menu, menuitem,
-// separator), the accelerator letters underlined, the function keys shown beside their entries. Choosing an entry that runs a
-// command hands its number to `befehl`; Escape out of the bar gives the keyboard back through
-// `zurueck` (both set where the page is wired, backends/web/seite.js).
+// program's menu bar does. Its markup is the form's menu, written into the page while it is built
+// (backends/web/anfang.h): the roles of an accessible menu bar (menubar, menu, menuitem,
+// separator), the accelerator letters underlined, the function keys shown beside their entries.
+// Choosing an entry that runs a command hands its number to `befehl`; Escape out of the bar gives
+// the keyboard back through `zurueck` (both set where the page is wired, backends/web/seite.js).
 
 mergeInto(LibraryManager.library, {
-  $Menueleiste__deps: ['$Texte'],
   $Menueleiste: {
     /// The function keys of the commands: "F4" -> the command's number.
     funktionstasten: {},
@@ -188,8 +187,11 @@ mergeInto(LibraryManager.library, {
   },
 
   /// The program takes the bar over: see backends/web/seite.h.
-  Menue_Uebernimm__deps: ['$Menueleiste'],
-  Menue_Uebernimm: function (befehle) {
-    return Menueleiste.leiste().querySelectorAll('[data-nummer]').length === befehle ? 1 : 0;
+  Menue_Uebernimm__deps: ['$Menueleiste', '$Texte'],
+  Menue_Uebernimm: function (zeiger, laenge) {
+    const befehle = [];
+    for (const eintrag of Menueleiste.leiste().querySelectorAll('[data-nummer]'))
+      befehle[Number(eintrag.dataset.nummer)] = eintrag.dataset.name + '\n';
+    return befehle.join('') === Texte.lies(zeiger, laenge) ? 1 : 0;
   },
 });

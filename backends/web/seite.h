@@ -26,9 +26,10 @@ void Seite_Beendet();
 // ---- the menu bar (menue.js) ----------------------------------------------------------------
 
 /// The program takes over the menu bar that the page shows from the start, its markup written
-/// while the page was built (backends/web/anfang.h) from the same menu: 1 when the bar has
-/// `befehle` commands, as the program's menu has, 0 when it has another number of them.
-std::int32_t Menue_Uebernimm(std::int32_t befehle);
+/// while the page was built (backends/web/anfang.h) from the same menu: 1 when the bar's
+/// commands by number are those named in `namen`, the names of the program's commands in order,
+/// each ended by a line break; 0 when they are not.
+std::int32_t Menue_Uebernimm(const char16_t* namen, std::size_t laenge);
 
 // ---- the canvas (leinwand.js) ---------------------------------------------------------------
 

@@ -261,9 +261,14 @@ mergeInto(LibraryManager.library, {
     Seite.laeuft = true;
     Leinwand.leeren();
     Leinwand.el().focus();
-    // Once the program's start is over (the window activated, main returned): the keys that
-    // waited meanwhile then run their commands as any key does, from the page's events.
-    queueMicrotask(() => { if (!Seite.beendet) Tasten.bereit('frei'); });
+    // Once the program's start is over (the window activated, main returned), and unless an
+    // error box opened meanwhile: the keys that waited then run their commands as any key
+    // does, from the page's events.
+    // The mark tells the start's benchmark (bench/web/startpaare_web.py) when that was.
+    queueMicrotask(() => {
+      Seite.nachProgramm();
+      if (performance.mark) performance.mark('quorbel-bereit');
+    });
   },
 
   Seite_Beendet__deps: ['$Seite'],

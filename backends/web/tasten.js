@@ -1,18 +1,18 @@
 // The keys of the page, as a desktop window's message queue hands them over: in order, none
 // dropped and none twice, each to where the focus is when its turn comes.
 //
-// The program is in one of three states. 'frei': no command runs, and a key goes to the window
-// (its function keys, Alt with a menu's letter, the menu bar). 'dialog': a dialog waits for the
-// user, and a key goes to it; the program's own keys do nothing there, as in a desktop's modal
-// dialog, and are kept from the browser, which would search, reload or open its menu.
-// 'beschaeftigt': the program is starting (the page shows its window before; seite.js), or a
-// command runs and waits for no one (a dialog has just been answered, the next one is not open
-// yet). A key that comes then waits in the queue, kept from the browser too, and is handed over
-// once the program is ready: the keys typed while the page opens go to the window, those typed
-// after F4 into the dialog that F4 opens. Between a dialog's answer and the next dialog, every
-// step is done before the browser hands over the next key (dialoge.js), so the queue stays
-// empty there; it is there for any step that a browser or a device lets a key come between. A key with Ctrl or Cmd never waits:
-// it stays the browser's, as it would be anywhere outside the dialog's field.
+// The program is in one of three states. 'frei': no command runs, and a key goes to the window (its
+// function keys, Alt with a menu's letter, the menu bar). 'dialog': a dialog waits for the user,
+// and a key goes to it; the program's own keys do nothing there, as in a desktop's modal dialog,
+// and are kept from the browser, which would search, reload or open its menu. 'beschaeftigt': the
+// program is starting (the page shows its window before; seite.js), or a command runs and waits for
+// no one (a dialog has just been answered, the next one is not open yet). A key that comes then
+// waits in the queue, kept from the browser too, and is handed over once the program is ready: the
+// keys typed while the page opens go to the window, those typed after F4 into the dialog that F4
+// opens. Between a dialog's answer and the next dialog, every step is done before the browser hands
+// over the next key (dialoge.js), so the queue stays empty there; it is there for any step that a
+// browser or a device lets a key come between. A key with Ctrl or Cmd never waits: it stays the
+// browser's, as it would be anywhere outside the dialog's field.
 //
 // Where a key goes is set where the page is wired (backends/web/seite.js): `fenster` and `dialog`
 // take a key and say whether they used it; `programmtaste` tells the program's own keys.

@@ -6,17 +6,18 @@ MiniBrowser, and its size.
 
 The bare page is quorbel's page without the program, made here before the first pair: quorbel.html
 as built (its style sheet, icons, dialogs, the menu bar and the diagram's texts), its canvas
-filled with the window's colour by a few lines of script in the program's place, and a policy
-that allows that script and the style sheet inline. Both are opened from file: in one browser (Chromium headless, the default;
-WebKitGTK on the X screen of DISPLAY), in a viewport of 1280 x 800, each after about:blank, in
-pairs (default 40, after 3 pairs to warm up) whose order turns every pair, so that neither page
-always goes first.
+filled with the window's colour by a few lines of script in the program's place, and a policy that
+allows that script and the style sheet inline. Both are opened from file: in one browser (Chromium
+headless, the default; WebKitGTK on the X screen of DISPLAY), in a viewport of 1280 x 800, each
+after about:blank, in pairs (default 40, after 3 pairs to warm up) whose order turns every pair,
+so that neither page always goes first.
 
 What is timed, inside the page, from its navigation's start (performance.timeOrigin): the first
 frame after the canvas was first filled, i.e. the time of the first requestAnimationFrame
 callback after the first fillRect on the canvas #baum. An instrument notes it: the first script
 of both pages, put into copies of them before the policy, which therefore does not apply to it;
-they are otherwise as built. The engine's first contentful paint is printed beside it.
+they are otherwise as built. The engine's first contentful paint is printed beside it, and the
+time at which quorbel's program was ready for the keys (the page's mark "quorbel-bereit").
 
 Prints the medians of both pages, the median of the pairs' ratios (quorbel over bare), and the
 size of quorbel.html as it is and compressed by gzip -9, each beside its goal. A benchmark, not
@@ -87,6 +88,11 @@ if (window.__erstesBild === undefined) return null;
 if (!('PerformancePaintTiming' in window)) return [window.__erstesBild, null];
 return fcp.length === 0 ? null : [window.__erstesBild, fcp[0].startTime];
 """
+# When quorbel's program was ready for the keys: the page's mark (backends/web/seite.js).
+BEREIT = """
+const bereit = performance.getEntriesByName('quorbel-bereit');
+return bereit.length === 0 ? null : bereit[0].startTime;
+"""
 
 
 def warte(bedingung, was):
@@ -117,10 +123,13 @@ def basisseite(quorbel):
     return ersetze(html, '<div id="seite" hidden>', '<div id="seite">', quorbel)
 
 
-def starte(d, seite):
+def starte(d, seite, mit_programm):
     d.get("about:blank")
     d.get(seite.as_uri())
-    return warte(lambda: d.execute_script(MESSUNG), f"the first frame of {seite.name}")
+    messung = warte(lambda: d.execute_script(MESSUNG), f"the first frame of {seite.name}")
+    if mit_programm:
+        messung.append(warte(lambda: d.execute_script(BEREIT), f"the program of {seite.name}"))
+    return messung
 
 
 def chromium(profil):
@@ -171,7 +180,7 @@ def main():
         zeiten = {quorbel: [], basis: []}
         for paar in range(-3, paare):
             reihenfolge = (quorbel, basis) if paar % 2 == 0 else (basis, quorbel)
-            gemessen = {seite: starte(d, seite) for seite in reihenfolge}
+            gemessen = {seite: starte(d, seite, seite == quorbel) for seite in reihenfolge}
             if paar >= 0:
                 for seite, messung in gemessen.items():
                     zeiten[seite].append(messung)
@@ -191,6 +200,7 @@ def main():
     if zeiten[quorbel][0][1] is not None:
         print(f"  first contentful paint: quorbel.html {median(quorbel, 1):.1f} ms, "
               f"bare page {median(basis, 1):.1f} ms (medians)")
+    print(f"  quorbel.html's program ready for the keys: {median(quorbel, 2):.1f} ms (median)")
 
     groesse = quorbel_html.stat().st_size
     gepackt = len(subprocess.run(["gzip", "-9", "-c", str(quorbel_html)], check=True,

@@ -255,9 +255,11 @@ class TypeAheadTest(PageTest):
 
 # Put into copies of a page as their first scripts, before the policy (which therefore does not
 # apply to them). ERSTES_BILD notes in __vorProgramm, as the browser draws the first frame with
-# the canvas filled, whether the program had yet to start then. ANGEHALTEN holds the program
-# back: its WebAssembly is compiled once the test calls __freigeben(). OHNE_ENTPACKER takes the
-# browser's own inflater away, as Safari before 16.4 has none.
+# the canvas filled, whether the program had yet to start then, and in __vorKompilieren, as the
+# program is compiled, whether that frame was drawn by then. ANGEHALTEN holds the program back:
+# its WebAssembly is compiled once the test calls __freigeben(). OHNE_ENTPACKER takes the
+# browser's own inflater away, as Safari before 16.4 has none; ALTER_ENTPACKER leaves one that
+# knows no raw DEFLATE, as Chromium's before 103.
 ERSTES_BILD = """<script>
 (() => {
   const fuellen = CanvasRenderingContext2D.prototype.fillRect;
@@ -265,9 +267,17 @@ ERSTES_BILD = """<script>
   CanvasRenderingContext2D.prototype.fillRect = function (...argumente) {
     if (!gefuellt && this.canvas.id === 'baum') {
       gefuellt = true;
-      requestAnimationFrame(() => { window.__vorProgramm = !Seite.laeuft; });
+      requestAnimationFrame(() => {
+        window.__gezeichnet = true;
+        window.__vorProgramm = !Seite.laeuft;
+      });
     }
     return fuellen.apply(this, argumente);
+  };
+  const kompiliere = WebAssembly.instantiate;
+  WebAssembly.instantiate = (...argumente) => {
+    window.__vorKompilieren = !!window.__gezeichnet;
+    return kompiliere.apply(WebAssembly, argumente);
   };
 })();
 </script>"""
@@ -281,6 +291,11 @@ ANGEHALTEN = """<script>
 })();
 </script>"""
 OHNE_ENTPACKER = "<script>delete window.DecompressionStream;</script>"
+ALTER_ENTPACKER = """<script>
+window.DecompressionStream = class {
+  constructor(format) { if (format !== 'gzip' && format !== 'deflate') throw new TypeError(format); }
+};
+</script>"""
 ZEICHENSATZ = '<meta charset="utf-8">'
 
 
@@ -364,12 +379,14 @@ class StartTest(PageTest):
     # The first frame comes before the program's start, and the program then works, whichever
     # inflates it.
     def test_the_first_frame_comes_before_the_program_starts(self):
-        for entpacker, skripte in (("the browser's", ()), ("the page's own", (OHNE_ENTPACKER,))):
+        for entpacker, skripte in (("the browser's", ()), ("the page's own", (OHNE_ENTPACKER,)),
+                                   ("the page's own beside an old browser's", (ALTER_ENTPACKER,))):
             with self.subTest(inflater=entpacker):
                 self.kopie(Lauf.pruefstand, ERSTES_BILD, *skripte)
                 self.warte_js(BEREIT, "the program ready")
-                self.assertTrue(self.js("return window.__vorProgramm"),
-                                "the filled canvas must be drawn before the program starts")
+                self.assertEqual(self.js("return [window.__vorKompilieren, window.__vorProgramm]"),
+                                 [True, True], "the filled canvas must be drawn before the "
+                                 "program is compiled and started")
                 self.js(BEOBACHTER)
                 self.fuege_ein("50")
                 self.assertEqual(self.baum(), "50")
@@ -406,21 +423,35 @@ class StartTest(PageTest):
         self.assertFalse(self.js("const e = new Event('beforeunload', {cancelable: true});"
                                  "dispatchEvent(e); return e.defaultPrevented;"))
 
-    # A page whose program is damaged (cut short, as a broken copy from a USB stick) says that
-    # its program could not start, in place of a window that would take keys and do nothing.
-    def test_a_damaged_program_is_said_on_the_page(self):
-        def beschaedigt(html):
+    # A page whose program is damaged (cut short, as a broken copy from a USB stick), or whose
+    # menu bar is not its program's, says that its program could not start, in place of a
+    # window that would take keys and do nothing.
+    def test_a_program_that_cannot_start_is_said_on_the_page(self):
+        def kurz(html):
             programm = re.search(r'"data:application/octet-stream;base64,([A-Za-z0-9+/=]+)"', html)
-            kurz = programm.group(1)[:len(programm.group(1)) // 8 * 4]
-            return skript_hash(html.replace(programm.group(1), kurz))
-        self.kopie(Lauf.quorbel, aendern=beschaedigt)
-        self.warte_js("!document.getElementById('nicht-gestartet').hidden", "the page saying so")
-        self.assertEqual(self.js("return [document.getElementById('seite').hidden, Seite.laeuft,"
-                                 " document.getElementById('nicht-gestartet').textContent]"),
-                         [True, False, "Das Programm konnte in diesem Browser nicht starten. Laden "
-                          "Sie die Seite neu; hilft das nicht, ist die Seite beschädigt oder der "
-                          "Browser zu alt."])
+            gekuerzt = programm.group(1)[:len(programm.group(1)) // 8 * 4]
+            return skript_hash(html.replace(programm.group(1), gekuerzt))
 
+        def vertauscht(html):
+            for alt, neu in (('"mi_preorder"', '"mi_x"'), ('"mi_inorder"', '"mi_preorder"'),
+                             ('"mi_x"', '"mi_inorder"')):
+                self.assertEqual(html.count(alt), 1)
+                html = html.replace(alt, neu)
+            return html
+
+        for was, aendern in (("the program cut short", kurz),
+                             ("two commands' entries swapped", vertauscht)):
+            with self.subTest(was):
+                self.kopie(Lauf.quorbel, aendern=aendern)
+                self.warte_js("!document.getElementById('nicht-gestartet').hidden",
+                              "the page saying so")
+                self.assertEqual(self.js(
+                    "const n = document.getElementById('nicht-gestartet');"
+                    "return [document.getElementById('seite').hidden, Seite.laeuft, n.getAttribute('role'),"
+                    " n.textContent]"),
+                    [True, False, "alert", "Das Programm konnte in diesem Browser nicht starten. "
+                     "Laden Sie die Seite neu; hilft das nicht, ist die Seite beschädigt oder der "
+                     "Browser zu alt."])
 
 class LeavePageTest(PageTest):
     """Leaving or reloading the page asks first, through the browser's own prompt, while the
