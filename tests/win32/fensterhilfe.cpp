@@ -91,6 +91,18 @@ bool WarteAufDenFaden(const std::string& worauf, Bedingung bedingung)
     return true;
 }
 
+/// Keys go to the window in the foreground, as a user's do: waits, before keys are sent, until
+/// a window of the window's thread is there. A window just shown becomes it a moment later
+/// (under Wine, once the X server has given it the focus).
+void WarteAufDenVordergrund()
+{
+    if (Fensterfaden == 0)
+        return; // WarteAufTasten says so.
+    WarteAufDenFaden("a window of the window's thread in the foreground, to take the keys", [] {
+        return GetWindowThreadProcessId(GetForegroundWindow(), nullptr) == Fensterfaden;
+    });
+}
+
 template <typename Bedingung>
 bool WarteBis(Bedingung bedingung)
 {
@@ -125,6 +137,7 @@ BOOL CALLBACK Pruefe(HWND fenster, LPARAM l)
 /// Sends key events, then waits until the window's thread has handled them.
 void Sende(std::vector<INPUT> eingaben)
 {
+    WarteAufDenVordergrund();
     Gesendet += static_cast<long>(
         SendInput(static_cast<UINT>(eingaben.size()), eingaben.data(), sizeof(INPUT)));
     WarteAufTasten();
@@ -390,6 +403,7 @@ std::vector<std::wstring> Knoepfe(HWND box)
 void Tippe(std::wstring_view text)
 {
     Schritt("typing \"" + Schmal(text.substr(0, 60)) + "\"");
+    WarteAufDenVordergrund();
     for (const wchar_t zeichen : text) {
         INPUT ab{};
         ab.type = INPUT_KEYBOARD;
