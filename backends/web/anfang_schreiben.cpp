@@ -10,6 +10,7 @@
 /// Its keys are the page's placeholders. Runs under Node at build time; shows no window.
 
 #include "backends/web/anfang.h"
+#include "backends/web/json.h"
 #include "ui/baumformular.h"
 
 #include <cstdint>
@@ -57,26 +58,6 @@ public:
     TAnfangsfenster* fenster = nullptr;
 };
 
-/// A JSON string of `text`, which is UTF-8.
-std::string Json(std::string_view text)
-{
-    std::string json = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr char Ziffern[] = "0123456789abcdef";
-            json += "\\u00";
-            json += Ziffern[static_cast<unsigned char>(c) >> 4];
-            json += Ziffern[c & 0xF];
-        } else {
-            json += c;
-        }
-    }
-    return json + '"';
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,9 +70,9 @@ int main(int argc, char** argv)
     const TF_Baum form(bau);
     const TAnfangsfenster& fenster = *bau.fenster;
     std::ofstream json(argv[1]);
-    json << "{\"MENUE_EINTRAEGE\": " << Json(MenueMarkup(fenster.regeln, *form.Menu))
-         << ", \"BAUM_NAME\": " << Json(HtmlText(fenster.pb.AccessibleName()))
-         << ", \"BAUM_TEXT\": " << Json(HtmlText(fenster.pb.AccessibleDescription())) << "}\n";
+    json << "{\"MENUE_EINTRAEGE\": " << JsonText(MenueMarkup(fenster.regeln, *form.Menu))
+         << ", \"BAUM_NAME\": " << JsonText(HtmlText(fenster.pb.AccessibleName()))
+         << ", \"BAUM_TEXT\": " << JsonText(HtmlText(fenster.pb.AccessibleDescription())) << "}\n";
     json.close();
     if (!json) {
         std::cerr << "anfang_schreiben: cannot write " << argv[1] << '\n';

@@ -8,6 +8,7 @@
 #include "support/befehlsfaelle.h"
 #include "support/menueerwartung.h"
 
+#include "backends/web/json.h"
 #include "keys/suchbaumarten.h"
 #include "platform/win1252.h"
 #include "ui/baumformular.h"
@@ -15,31 +16,11 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-/// `text` (UTF-8) as a JSON string.
-std::string Json(std::string_view text)
-{
-    std::string aus = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            aus += '\\';
-            aus += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\u%04x", c);
-            aus += code;
-        } else {
-            aus += c;
-        }
-    }
-    return aus + "\"";
-}
 
 /// The fields of an item's effect that its kind needs, after its kind: a JSON object's inside
 /// from the comma on.
@@ -47,10 +28,10 @@ std::string Felder(const TWirkung& wirkung)
 {
     switch (wirkung.art) {
     case TWirkung::Nachricht:
-        return ", \"text\": " + Json(wirkung.text);
+        return ", \"text\": " + JsonText(wirkung.text);
     case TWirkung::Eingabe:
-        return ", \"dialog\": {\"caption\": " + Json(wirkung.caption) +
-               ", \"prompt\": " + Json(wirkung.prompt) + "}";
+        return ", \"dialog\": {\"caption\": " + JsonText(wirkung.caption) +
+               ", \"prompt\": " + JsonText(wirkung.prompt) + "}";
     case TWirkung::Baumart:
         return ", \"baumart\": " + std::to_string(static_cast<int>(wirkung.baumart));
     case TWirkung::Menue:
@@ -168,25 +149,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_tabelle()
     antwort = "[";
     for (const TBefehlsfall& fall : Befehlsfaelle()) {
         antwort += antwort.size() > 1 ? ",\n" : "\n";
-        antwort += "{\"name\": " + Json(fall.name) +
+        antwort += "{\"name\": " + JsonText(fall.name) +
                    ", \"art\": " + std::to_string(static_cast<int>(fall.art)) +
                    ", \"einfuegen\": " + (fall.einfuegen ? "true" : "false") + ", \"antworten\": [";
         for (std::size_t i = 0; i < fall.antworten.size(); ++i)
             antwort += (i > 0 ? ", " : "") + std::string("{\"wie\": ") +
-                       Json(Wertname(fall.antworten[i].wie)) +
-                       ", \"text\": " + Json(fall.antworten[i].text) +
-                       ", \"taste\": " + Json(Wertname(fall.antworten[i].taste)) +
-                       ", \"alt\": " + Json(fall.antworten[i].alt) + "}";
+                       JsonText(Wertname(fall.antworten[i].wie)) +
+                       ", \"text\": " + JsonText(fall.antworten[i].text) +
+                       ", \"taste\": " + JsonText(Wertname(fall.antworten[i].taste)) +
+                       ", \"alt\": " + JsonText(fall.antworten[i].alt) + "}";
         antwort += "], \"dialoge\": [";
         for (std::size_t i = 0; i < fall.dialoge.size(); ++i)
             antwort += (i > 0 ? ", " : "") + std::string("{\"caption\": ") +
-                       Json(fall.dialoge[i].caption) +
-                       ", \"prompt\": " + Json(fall.dialoge[i].prompt) +
-                       ", \"vorbelegt\": " + Json(fall.dialoge[i].vorbelegt) + "}";
-        antwort += "], \"baum\": {\"text\": " + Json(fall.baum.text) +
+                       JsonText(fall.dialoge[i].caption) +
+                       ", \"prompt\": " + JsonText(fall.dialoge[i].prompt) +
+                       ", \"vorbelegt\": " + JsonText(fall.dialoge[i].vorbelegt) + "}";
+        antwort += "], \"baum\": {\"text\": " + JsonText(fall.baum.text) +
                    ", \"muster\": " + (fall.baum.muster ? "true" : "false") +
-                   "}, \"ergebnis\": {\"art\": " + Json(Wertname(fall.ergebnis.art)) +
-                   ", \"meldung\": " + Json(fall.ergebnis.meldung) + "}}";
+                   "}, \"ergebnis\": {\"art\": " + JsonText(Wertname(fall.ergebnis.art)) +
+                   ", \"meldung\": " + JsonText(fall.ergebnis.meldung) + "}}";
     }
     antwort += "\n]";
     return antwort.c_str();
@@ -201,12 +182,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorbel_test_menue()
     antwort = "[";
     for (const TMenuErwartung& zeile : Menueerwartung()) {
         antwort += antwort.size() > 1 ? ",\n" : "\n";
-        antwort += "{\"name\": " + Json(zeile.name) + ", \"pfad\": [";
+        antwort += "{\"name\": " + JsonText(zeile.name) + ", \"pfad\": [";
         for (std::size_t i = 0; i < zeile.pfad.size(); ++i)
-            antwort += (i > 0 ? ", " : "") + Json(zeile.pfad[i]);
-        antwort += "], \"caption\": " + Json(zeile.caption) + ", \"taste\": " + Json(zeile.taste) +
-                   ", \"wirkung\": " + Json(Wertname(zeile.wirkung.art)) + Felder(zeile.wirkung) +
-                   "}";
+            antwort += (i > 0 ? ", " : "") + JsonText(zeile.pfad[i]);
+        antwort +=
+            "], \"caption\": " + JsonText(zeile.caption) + ", \"taste\": " + JsonText(zeile.taste) +
+            ", \"wirkung\": " + JsonText(Wertname(zeile.wirkung.art)) + Felder(zeile.wirkung) + "}";
     }
     antwort += "\n]";
     return antwort.c_str();

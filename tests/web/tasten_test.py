@@ -112,6 +112,16 @@ class Lauf_der_Tasten:
         # Where in the keys a dialog is answered for the first time.
         self.erste_antwort = None
 
+    def druecke(self, d):
+        """Presses the run's keys with no pause between them, as one chain of actions."""
+        kette = ActionChains(d)
+        for taste in self.tasten:
+            if isinstance(taste, tuple):
+                kette.key_down(Keys.ALT).send_keys(taste[1]).key_up(Keys.ALT)
+            else:
+                kette.send_keys(taste)
+        kette.perform()
+
     def antworte(self, taste):
         self.tasten.append(taste)
         if self.erste_antwort is None:
@@ -183,13 +193,7 @@ class TypeAheadTest(PageTest):
                     "Tasten.nimm = (e, t) => {"
                     "  if (Tasten.zustand === 'beschaeftigt' || Tasten.schlange.length) ++__gewartet;"
                     "  nimm(e, t); };")
-        kette = ActionChains(self.d)
-        for taste in lauf.tasten:
-            if isinstance(taste, tuple):
-                kette.key_down(Keys.ALT).send_keys(taste[1]).key_up(Keys.ALT)
-            else:
-                kette.send_keys(taste)
-        kette.perform()
+        lauf.druecke(self.d)
         if gehalten:
             self.assertEqual(self.js("return [__gewartet, __gehalten.length]"),
                              [len(lauf.tasten) - lauf.erste_antwort - 1, 1],
@@ -402,13 +406,7 @@ class StartTest(PageTest):
         lauf.einfuegen("3", "4")
         lauf.einfuegen("3", "4")
         lauf.einfuegen("1", "9")
-        kette = ActionChains(self.d)
-        for taste in lauf.tasten:
-            if isinstance(taste, tuple):
-                kette.key_down(Keys.ALT).send_keys(taste[1]).key_up(Keys.ALT)
-            else:
-                kette.send_keys(taste)
-        kette.perform()
+        lauf.druecke(self.d)
         self.assertEqual(self.js("return [Tasten.schlange.length, __pruefung.eingaben]"),
                          [len(lauf.tasten), 0], "every key waits for the program")
         self.starte()
